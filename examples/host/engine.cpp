@@ -1,0 +1,1 @@
+#include "flowdeck/flowdeck.h"

@@ -1,0 +1,61 @@
+#include "shared/record.h"
+
+namespace flowdeck {
+
+Word Record::real_location() const {
+  Word integers = 0;
+  Word location = 0;
+  Word work = 0;
+  DMS_LOCATM(id_, integers, location, work);
+  return location;
+}
+
+std::span<Real> Record::reals() const {
+  Word integers = 0;
+  Word count = 0;
+  DMS_LENTHM(id_, integers, count);
+  return span_of(&real(0), count);
+}
+
+void Record::resize(Word size) {
+  Word location = 0;
+  DMS_RALOCI(id_, size, location);
+  move_to(&word_at(location));
+}
+
+void Record::resize(Word integers, Word reals) {
+  Word location = 0;
+  Word reals_location = 0;
+  Word work = 0;
+  DMS_RALOCM(id_, integers, reals, location, reals_location, work);
+  move_to(&word_at(location));
+}
+
+void Record::append(Word value) {
+  const Word end = size();
+  resize(end + 1);
+  word(end) = value;
+}
+
+RealRecord allocate_reals(Word size) {
+  Word id = 0;
+  Word location = 0;
+  DMS_ALLOCR(size, id, location);
+  return {At{location}, id};
+}
+
+Record store(std::span<const Word> words) {
+  const Record record = allocate(std::ssize(words));
+  std::ranges::copy(words, record.address());
+  return record;
+}
+
+void release_all(std::span<const Word> ids) {
+  for (const Word id : ids) release(id);
+}
+
+void release_chain(Word first) {
+  for (const Link link : Chain<Link>{first}) release(link.id());
+}
+
+}  // namespace flowdeck
