@@ -18,7 +18,121 @@ extern "C" {
 
 // ---- Finding objects by name ----
 
+// The finders report nothing, and give 0 for a name that is absent. IU_FI... take a plain ID; IU_FH... take
+// `word_count` text words, which may be a dotted path such as H1.B1. Both search from the current level.
+// A `status` is the directory's scratch word.
+
+/// Finds a block-like object of any kind, and gives its record's kind word (0 when there is no record). A
+/// reserved name such as ALL gives its negative code. `search` 0 tries each of these in turn, 1 to 13 only
+/// that one, and any other value blocks only: 1 block, 2 cost block, 3 entry of the flat utility directory,
+/// 4 calculator, 5 transfer and 6 convergence block, 7 utility of the top level, 8 sensitivity and 9 balance
+/// block, 10 regression, 11 pressure-relief block, 12 measurement, 13 controller.
+void IU_FHABL2(const Word& search, const Word* name, const Word& word_count, Word& id, Word& kind) noexcept;
+/// IU_FHABL2 for a plain ID.
+void IU_FIABL2(const Word& search, const Name& name, Word& id, Word& kind) noexcept;
+/// IU_FHABL2 over all kinds.
+void IU_FHABLK(const Word* name, const Word& word_count, Word& id, Word& kind) noexcept;
+/// IU_FHABL2 over all kinds, for a plain ID.
+void IU_FIABLK(const Name& name, Word& id, Word& kind) noexcept;
+/// Finds the block-like object that owns a dotted name such as H1.B1.BLK.TEMP: the one named by the longest
+/// leading part, up to ".BLK.". With `ends` above 0 a stream stands for its source block (1) or its
+/// destination block (2), or for its other end when it has none there.
+void IU_FHVBL2(const Word& search, const char* text, const Word& ends, Word& id, Word& kind,
+               std::size_t length) noexcept;
+
+/// Finds a byproduct.
+void IU_FIBYPR(const Name& name, Word& id) noexcept;
+/// Finds a cost block.
+void IU_FICBLK(const Name& name, Word& id) noexcept;
+/// Finds a cost block by its path.
+void IU_FHCBLK(const Word* name, const Word& word_count, Word& id, Word& status) noexcept;
+/// Finds a convergence block.
+void IU_FICONV(const Name& name, Word& id) noexcept;
+/// Finds a convergence block by its path.
+void IU_FHCONV(const Word* name, const Word& word_count, Word& id) noexcept;
+/// Finds a cost section.
+void IU_FICSEC(const Name& name, Word& id) noexcept;
+/// Finds a calculator block.
+void IU_FIIPB(const Name& name, Word& id) noexcept;
+/// Finds a transfer block.
+void IU_FIITB(const Name& name, Word& id) noexcept;
+/// Finds an optimization.
+void IU_FIOPT(const Name& name, Word& id) noexcept;
+/// Finds an optimization by its path.
+void IU_FHOPT(const Word* name, const Word& word_count, Word& id, Word& status) noexcept;
+/// Finds a product.
+void IU_FIPROD(const Name& name, Word& id) noexcept;
+/// Finds a raw material.
+void IU_FIRAWM(const Name& name, Word& id) noexcept;
+/// Finds a waste.
+void IU_FIWAST(const Name& name, Word& id) noexcept;
+/// Finds a sensitivity block.
+void IU_FISENV(const Name& name, Word& id) noexcept;
+/// Finds a sequence.
+void IU_FISEQ(const Name& name, Word& id) noexcept;
+/// Finds a sequence by its path.
+void IU_FHSEQ(const Word* name, const Word& word_count, Word& id, Word& status) noexcept;
+/// Finds a data set (`which` 0), a regression (1) or a data set of the second kind (2).
+void IU_FIRGR(const Name& name, Word& id, const Word& which) noexcept;
+/// IU_FIRGR for a path.
+void IU_FHRGR(const Word* name, const Word& word_count, Word& id, const Word& which, Word& status) noexcept;
+/// Finds a design spec, or a constraint when `selector` is 2; `error` is 1 when there is none, else 0.
+/// `position` is its slot in the spec tables or, with `mode` 1 and a convergence block as `owner`, its place
+/// among that block's specs.
+void IU_FHSPEC(const Word* name, const Word& word_count, Word& position, const Word& mode, const Word& owner,
+               const Word& selector, Word& id, Word& error) noexcept;
+/// The position that IU_FHSPEC gives for a plain ID.
+void IU_FISPEC(const Name& name, Word& position, const Word& mode, const Word& owner,
+               const Word& selector) noexcept;
+/// Finds a flowsheet section. The no-ID value gives -3, and a reserved name its negative code.
+void IU_FISEC(const Name& name, Word& id) noexcept;
+/// Finds a utility. Utilities belong to the top level, whichever level is current.
+void IU_FIUT(const Name& name, Word& id) noexcept;
+
+/// Finds a stream attribute.
+void IU_FISATR(const Name& name, Word& id) noexcept;
+/// Finds a substream attribute.
+void IU_FIPATR(const Name& name, Word& id) noexcept;
+/// Finds a stream class.
+void IU_FISTC(const Name& name, Word& id) noexcept;
+/// Finds a reaction set, or else a chemistry, whose ID comes back negated.
+void IU_FIRXN(const Name& name, Word& id) noexcept;
+/// Finds a property list.
+void IU_FIPLID(const Name& name, Word& id) noexcept;
+/// The position, from 1, of record `id` in the chain that begins at `first` and is linked through word 0.
+void IU_FIPOS(const Word& first, const Word& id, Word& position) noexcept;
+
+/// The position of an assay; -1 for ALL, provided that there are assays.
+void IU_FIASSY(const Name& name, Word& position) noexcept;
+/// The value stored for a pseudo-component option set.
+void IU_FIPCOP(const Name& name, Word& value) noexcept;
+/// The position of a pseudo-component property.
+void IU_FIPCPR(const Name& name, Word& position) noexcept;
+/// The position of a distillation curve type.
+void IU_FIDCVT(const Name& name, Word& position) noexcept;
+/// The position of a substream type for property sets.
+void IU_FISUBS(const Name& name, Word& position) noexcept;
+/// The position of a property name, or minus its position among the further names. The first call copies
+/// the table of names into a record that the global record keeps.
+void IU_FIPROP(const Name& name, Word& position) noexcept;
+
 // ---- Symbols ----
+
+/// Turns a symbol of a data type into what a sentence stores for it: a record ID, a position or a code.
+/// `symbol` is 16 text words, padded with blanks; it may be shorter when it ends with a blank word or the
+/// no-ID value. An undefined symbol is reported and gives the missing marker (for most types 0 when the
+/// message is declined). Type 15 clears `qualifier`. Type 65 gives a new record that holds the name, which
+/// the caller owns.
+void IU_RDSYM(const Word& data_type, Word& qualifier, const Word* symbol, Word& id) noexcept;
+/// Fills `label` with seven blanks and what messages call a symbol of that type; `length` counts both.
+void IU_SYMLAB(const Word& data_type, Packed<20>& label, Word& length) noexcept;
+/// Converts one value of `word_count` text words (at most 23) for a variable of `object`: an integer, a
+/// symbol, or the position of a stream, substream, attribute or subobject within the object. The position
+/// of a substream or attribute also replaces the first word of `text`. `status` is 0 on entry and becomes 1
+/// for a value that does not fit the object. `variable_type` 50 says that the object is a reaction set.
+/// Returns `value`.
+Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, const Word& qualifier, Word& value,
+               const Word& object, Word& status, const Word& variable_type) noexcept;
 
 // ---- Directories, lists and chains ----
 
