@@ -12,6 +12,38 @@ extern "C" {
 
 // ---- Keyword tables ----
 
+/// Makes the sentence table with `code` the current paragraph's (DMS_TABLES word 1), which keeps it until the
+/// next different request. Code 0 stands for no table. The codes -1 to -7 ask for the table of the model
+/// named by `first`, and -101 to -111 for that of the model named by `second`: 1 block, 2 substream
+/// attribute, 3 stream attribute, 4 cost block, 5 utility, 6 convergence, 7 economic evaluation, 8 reaction,
+/// 9 objective, 10 controller, 11 equipment. The sentences common to all models of the kind come first.
+/// Except for kind 7, the name's first two words become the model's row and 0. `error` is 1 after an unknown
+/// model has been reported, else 0.
+void IU_GSKWTN(const Word& code, Name& first, Packed<4>& second, Word& error) noexcept;
+
+/// Reads a sentence's keyword table; `table` receives its ID (0: none), and the caller releases it. The codes
+/// -1 to -8 choose the table by `first`, and -101 to -108 (but not -107) by `second`:
+/// - 1: a substream. A number or a keyword in its place becomes "MIXED" and stays in the window; anything
+///   else is reported and gets -1 in its first word.
+/// - 2, 3, 4, 7: a substream, by its physical type.
+/// - 5, 6: a stream attribute, a substream attribute.
+/// - 8: a variable type, which becomes its row and 0.
+///
+/// With `consume` not 0, the current item is consumed once a table is found. Any other negative code is
+/// reported and leaves `table` as it was.
+void IU_GTKWTN(const Word& code, Name& first, Name& second, Word& table, const Word& consume) noexcept;
+
+/// 1 when the one-word keyword is in the list that IU_SMNTIC names, else 0.
+Word IU_ICKPKW(const Word& keyword) noexcept;
+/// The first row of the paragraph table with `key` in its column 4; 0 when there is none.
+void IU_IPKWSN(const Word& key, Word& row) noexcept;
+/// The first row of the table with that ID that has `name` in its column 1; 0 when there is none.
+void IU_BULIN(const Word& table, const Name& name, Word& row) noexcept;
+/// The row of UOM among the keywords that describe a variable of that type; 0 when there is none.
+Word IU_IUOM(const Word& variable_type) noexcept;
+/// The number of keywords that describe a variable of that type, and the row of UOM among them (0: none).
+void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) noexcept;
+
 // ---- Storing, packing and releasing sentences ----
 
 // ---- Reading sentences into value records ----
@@ -136,9 +168,53 @@ Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, const 
 
 // ---- Directories, lists and chains ----
 
+/// Copies the 38 directory heads of DMS_PRDIR, and sets `count` to 38. Mode 1 restores them from the global
+/// record and mode 2 saves them there (all but the last); mode 3 saves only words 31 to 34 and 36; mode 4
+/// clears them; mode 5 copies them to `heads` and mode 6 from `heads`. Mode 0 copies nothing.
+void IU_SPRDIR(const Word& mode, Word* heads, Word& count) noexcept;
+
+/// Finds the stream that a text record names, as STREAM or LEVEL.STREAM, in or below `container`. `name` must
+/// have room for the whole text, and for two words at least; it receives the `word_count` words of the
+/// stream's own name. `stream` is 0 when there is none. `level` is 0 for a plain name, and -1 for a level
+/// that is not directly in `container`, which is reported. With `report` not 0, so is a stream that its
+/// level lacks.
+void IU_CNNSTR(const Word& container, const Word& text_record, Word& word_count, Word* name, Word& stream,
+               Word& level, const Word& report) noexcept;
+
+/// Searches the first `count` names of record `list` for the name with these two words. `status` is 2 when it
+/// is found, at `position` (from 1); otherwise it is 1 and `position` is left alone.
+void IU_CHEKST(const Word& first_word, const Word& second_word, const Word& list, const Word& count,
+               Word& status, Word& position) noexcept;
+
+/// 1 when the slot of `id` holds a record, whichever that is; else 0.
+Word IU_ISBDNO(const Word& id) noexcept;
+
+/// Removes, for each of `names`, the first entry that begins with it from the list in record `id`: a count in
+/// word 0, and entries of `width` words from word `offset` on. The record shrinks and `location` follows it.
+void IU_NBLCRM(const Word& id, Word& location, const Word& offset, const Word& width, const Word& name_count,
+               const Name* names) noexcept;
+
+/// Unlinks the record at `location` from a chain linked backwards through word 0 and forwards through word 1.
+/// `tail` and `head` are the owner's words. The record itself is neither changed nor freed.
+void IU_RCHAIN(Word& tail, Word& head, const Word& id, const Word& location) noexcept;
+
 // ---- Variable tables and data files ----
 
 // ---- Readback ----
+
+/// Appends an item to the readback line, which goes to unit 46 when it is full. With `length` above 0 the
+/// item is the packed text `value`, quoted where the language needs that; with 0, the integer `*value`; with
+/// -1 or -2, `real` as IU_MMDFMT writes it. A missing number is "*". The type decorates the item:
+///
+///     0 x     1 (x    2 x)    3 (x)   4  x,   5 "x"   6 'x'   7 x, and no blank after it
+///     8 <x>   9 "x   10 x"   11 /x   12 x/   13 >>x  14 >>>x  15 >>>>x  16 x
+///
+/// Types 5 and 16 double the double quotes of a text. Type IMISS writes the line out instead.
+void IU_MMDOUT(const Word& type, const Word& length, const Word* value, const Real& real) noexcept;
+
+/// Writes a real as input text, left-aligned and without needless zeros. `form` is -1, or -2 for three more
+/// digits. A missing value is "*".
+void IU_MMDFMT(const Real& value, const Word& form, Packed<4>& text) noexcept;
 
 }  // extern "C"
 }  // namespace flowdeck
