@@ -1,0 +1,35 @@
+/// The messages that the message service has printed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "flowdeck/types.h"
+
+namespace flowdeck::standin {
+
+/// The message levels at the start. A message is wanted when its severity is not above its level.
+inline constexpr Word kStartingLevel = 4;
+
+struct RecordedMessage {
+  std::string routine;  ///< Without trailing blanks, like the lines.
+  Word severity = 0;
+  Word number = 0;
+  std::vector<std::string> lines;
+  Word input_line = 0;
+
+  /// The lines as running text: joined, with one blank for every run of blanks and none in front.
+  std::string text() const;
+};
+
+/// As the message appears on the output unit.
+std::ostream& operator<<(std::ostream& stream, const RecordedMessage& message);
+
+/// Oldest first. The caller may clear the list.
+std::vector<RecordedMessage>& recorded_messages();
+
+/// Whether messages are also written to the run's output unit, as they are at the start.
+void print_messages(bool on);
+
+}  // namespace flowdeck::standin
