@@ -46,6 +46,46 @@ void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) n
 
 // ---- Storing, packing and releasing sentences ----
 
+/// Folds every sentence that repeats an earlier one (same keyword, same leading IDs) into it: keyword by
+/// keyword, the last value entered wins. Takes the paragraph's location, not its ID. Packed sentences are
+/// left alone.
+void IU_PACKS0(const Word& paragraph_location) noexcept;
+
+/// As IU_PACKS0, but sentences whose number is among the `count` words of `kept_apart` are not folded.
+void IU_PACS0N(const Word& paragraph_location, const Word& count, const Word* kept_apart) noexcept;
+
+/// Mode 1 packing: the sentences with one keyword and the same leading IDs become one, in which each
+/// tertiary keyword holds a vector with an entry per sentence entered. Sentences of mode 0 stay as they are.
+/// The caller puts the number of the others in word 1035 of DMS_SYN, which is counted down. A faulty data
+/// type is reported and ends the packing; that word is then not 0, and IU_FCFI can still release the
+/// paragraph.
+void IU_PAKSEN(const Word& paragraph) noexcept;
+
+/// Builds a packed paragraph of the current sentence table from arrays; the caller releases it with IU_FCFI.
+/// `number`, `identity` and `creator_word` go into its header. Each entry, of `entry_width` words, gives one
+/// sentence (indices count from 1):
+///   1  the sentence's row in the table
+///   2  where its descriptors begin in `integers`, from the base; each is the index of a value row's array
+///   3  the number of rows after the ID rows
+///   4  the base, an index into `integers`
+///   5  the element of those arrays, and the sentence's ID; a negative one skips the entry
+///   6  0: no descriptors; values lie in row order from the base in `integers` and from word 5 in `reals`
+///      2: the ID is that element of the list whose index stands at the base
+///      5: the element splits by the period into a first ID and a place in that list for the second
+///   7  the period
+/// A list row's element is a count and the index of the first value. Streams whose second data type is 1 or
+/// 2 are looked up in the first or second translation.
+void IU_PARFAK(const Word& entry_count, const Word* integers, const Real* reals, const Word* entries,
+               const Word& entry_width, const Word& number, const Packed<4>& identity,
+               const Word& creator_word, Word& paragraph_id, const Word&, const Word* first_translation,
+               const Word&, const Word* second_translation) noexcept;
+
+/// Frees a sentence, packed or not, and the records that it owns. `table` is its keyword table, which stays.
+void IU_FRESNT(const Word& sentence, const Word& table) noexcept;
+
+/// Frees a paragraph with its sentences, releases their keyword tables and sets `paragraph_id` to 0.
+void IU_FCFI(Word& paragraph_id) noexcept;
+
 // ---- Reading sentences into value records ----
 
 // ---- Finding objects by name ----

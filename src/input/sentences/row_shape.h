@@ -1,0 +1,80 @@
+/// How the values of a tertiary keyword are stored: storage classes, widths and empty values.
+#pragma once
+
+#include <vector>
+
+#include "shared/records/keyword_tables.h"
+
+namespace flowdeck {
+
+enum class Storage : Word { none, integer, short_text, name, owned_record, real, reference, table_symbol };
+
+/// `none` also for a code that is no data type.
+inline Storage storage_of(Word data_type) {
+  const std::span<const Word> classes = span_of(&IU_ISTORN[1], IU_ISTORN[0]);
+  return data_type >= 1 && data_type <= std::ssize(classes) ? Storage{classes[data_type - 1]} : Storage::none;
+}
+
+constexpr Word width_of(Storage storage) {
+  if (storage == Storage::none) return 0;
+  return storage == Storage::name ? 2 : 1;
+}
+
+/// Whether a sentence as entered can hold the pair. Only a record pairs with a real, and in that order.
+constexpr bool can_pair(Storage first, Storage second) {
+  if (second == Storage::none) return true;
+  if (first == Storage::real || second == Storage::owned_record) return false;
+  return (first == Storage::owned_record) == (second == Storage::real);
+}
+
+/// Appends what stands for "not entered" among integer words.
+inline void append_empty(Storage storage, std::vector<Word>& words) {
+  const bool is_text = storage == Storage::short_text || storage == Storage::name;
+  for (Word k = 0; k < width_of(storage); ++k) words.push_back(is_text ? no_id().words[k] : imiss());
+}
+
+/// What a row of a keyword table says about the storage of its values.
+struct RowShape {
+  Word number;
+  Word first_type;
+  Word second_type;
+  bool paired;
+  bool is_list;
+
+  Storage first() const { return storage_of(first_type); }
+  Storage second() const { return paired ? storage_of(second_type) : Storage::none; }
+  bool has_bad_second_type() const { return paired && second() == Storage::none; }
+  bool is_real() const { return first() == Storage::real; }
+  /// Each value begins with the ID of a record that belongs to the sentence.
+  bool owns_records() const { return DataType{first_type} == DataType::text_record; }
+  /// The words of one value.
+  Word width() const { return width_of(first()) + width_of(second()); }
+};
+
+using RowShapes = std::vector<RowShape>;
+
+/// The rows of a keyword table that is known by its ID or its code; none for 0.
+inline RowShapes shapes_of(Word table_id_or_code) {
+  if (table_id_or_code == 0) return {};
+  const TKWTable table =
+      is_record_id(table_id_or_code) ? TKWTable{table_id_or_code} : read_table<TKWTable>(table_id_or_code);
+  std::vector<Word> layout(2 * table.column_count());
+  DMS_DECODE(table.id(), layout.data(), layout.data() + table.column_count());
+
+  enum Column : Word { kFirstType = 4, kSecondType, kPairsFlag, kListFlag };
+  RowShapes shapes;
+  shapes.reserve(table.count());
+  for (const Word row : one_to(table.count())) {
+    const auto cell = [&](Column column) { return word_at(layout[column - 1] + row - 1); };
+    shapes.push_back({row, cell(kFirstType), cell(kSecondType), cell(kPairsFlag) == 1, cell(kListFlag) == 1});
+  }
+  return shapes;
+}
+
+/// Frees the records named by `count` values of a row that owns records.
+inline void release_owned(const RowShape& row, const Word* values, Word count) {
+  const Word stride = row.paired ? 1 + std::max<Word>(width_of(row.second()), 1) : 1;
+  for (Word k = 0; k < count; ++k) release(values[k * stride]);
+}
+
+}  // namespace flowdeck
