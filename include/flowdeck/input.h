@@ -8,6 +8,16 @@ extern "C" {
 
 // ---- Start-up and after-input set-up ----
 
+/// Fills the shared tables for the run's character set. Call it before any other routine, and again before
+/// a new run. It allocates no record. The databanks it names are placeholders, which a host replaces in
+/// UMOD_ITSIZU.
+void IU_ITSIZE() noexcept;
+
+/// Call it once the whole input is translated. It fills the heat-exchanger index table, has the engine set
+/// up custom models, calls the after-input routine of each listed model, and starts the polymer set-up if
+/// the run has polymers.
+void IU_MLCINI() noexcept;
+
 // ---- The scanner ----
 
 // ---- Keyword tables ----
