@@ -26,6 +26,7 @@ inline Real tiny() { return DMS_RGLOB[1]; }
 inline Word id_base() { return DMS_DMS[16]; }
 inline Word highest_slot() { return DMS_DMS[6]; }
 inline Word words_per_real() { return DMS_DMS[1]; }
+inline Word characters_per_stored_word() { return DMS_DMS[14]; }
 
 /// For a word that holds a record ID or nothing.
 inline bool names_record(Word id) { return id > 0 && given(id); }

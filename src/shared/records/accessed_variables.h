@@ -88,6 +88,7 @@ struct SPCTAB : SlotOwner {
   Word& varied_slot() const { return word(4); }
   Word& value_position() const { return word(5); }
   Word& limits_position() const { return word(6); }
+  Word& stream_list() const { return word(9); }
   Word& number_in_block() const { return word(10); }
   Word& optimization() const { return word(14); }
   bool covers_range() const { return word(15) != 0; }
@@ -125,6 +126,7 @@ struct Calculator : SlotOwner {
 
   using SlotOwner::SlotOwner;
   Word& block() const { return word(3); }
+  Word& stream_list() const { return word(9); }
 };
 
 struct CalculatorDetail : Entry {

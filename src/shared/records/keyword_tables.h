@@ -208,6 +208,12 @@ struct SystemDefinition : Record {
   Word& convergence_methods() const { return word(79); }
   Word& common_cost_sentences() const { return word(82); }
   Word& common_utility_sentences() const { return word(88); }
+  Word& distillation_curve_types() const { return word(111); }
+  Word& pseudocomponent_properties() const { return word(117); }
+  Word& symbol_families() const { return word(121); }
+  Word& property_names() const { return word(123); }
+  Word& property_substream_types() const { return word(126); }
+  Word& further_property_names() const { return word(129); }
   Word& reaction_models() const { return word(152); }
   Word& controller_model_count() const { return word(169); }
   Word& controller_models() const { return word(170); }

@@ -80,6 +80,9 @@ struct BlockCounts : Words {
   Word& spec_count() const { return word(1); }
   Word& tear_count() const { return word(2); }
   Word& manipulated_count() const { return word(3); }
+  // Records of stream IDs.
+  Word& outlet_list() const { return word(7); }
+  Word& stream_list() const { return word(8); }
   Word& integer_parameter_count() const { return word(12); }
   Word& method() const { return word(16); }
   Word& method_class() const { return word(17); }
