@@ -250,6 +250,27 @@ void IU_RCHAIN(Word& tail, Word& head, const Word& id, const Word& location) noe
 
 // ---- Variable tables and data files ----
 
+// A variable table has a row for each variable: its name, a code, and two dimension labels of two words.
+// The variable's size is the product of the labels' element counts; `values`, `value_count` and `context`
+// go to IVAB_IVALAB to evaluate them.
+
+/// The code is a sub-table, or 0. Builds a record with a block for each variable that has one, beginning
+/// with as many copies of it as fit the first dimension. The caller frees `record`; it and `location` are 0
+/// when there is no block. `total` is the sum of all sizes, with or without a sub-table.
+void IU_SIZRDR(const Word& table_location, Word& record, Word& location, const Word* values,
+               const Word& value_count, const Word& context, Word& total) noexcept;
+
+/// Lays the variables out in four work arrays. The code's tens choose the array, and a last digit of 1 marks
+/// integers. Array 3 comes first; arrays 0 to 2 overlay one another after it. Each row's position, counted
+/// from 1 in integers or in reals, goes to the store words from `positions_location` on; `total` is the
+/// length in words. A row whose first label is 6 times 10^7 (plus a remainder) is no variable: its second
+/// word says how many of the next rows share one position.
+void IU_WARDR(const Word& table_location, const Word& positions_location, const Word* values,
+              const Word& value_count, const Word& context, Word& total) noexcept;
+
+/// The engine calls it when it is done with its data files. It changes nothing.
+void IU_CLDFMS() noexcept;
+
 // ---- Readback ----
 
 /// Appends an item to the readback line, which goes to unit 46 when it is full. With `length` above 0 the

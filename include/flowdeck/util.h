@@ -40,5 +40,39 @@ void IU_CLRSCR() noexcept;
 
 // ---- Units of measure ----
 
+// A type is a row of the units table; the three converters take 0 for any type. They ignore the case of
+// `unit` and read at most 16 characters of it. A units code is a type, or a type plus 1000.
+
+/// Converts from SI to `unit`. Gauge units count from the run's reference pressure. An unknown unit gets a
+/// message and gives RMISS.
+Real IU_SI2UU(const Real& value, const Word& type, const char* unit, std::size_t unit_length) noexcept;
+
+/// Converts from `unit` to SI; RMISS stays RMISS. With type 0, 31 or 33, the prefix DELTA- chooses type 31
+/// and HEAD- type 33. An unknown unit is reported as an error and gives `value` back.
+Real IU_UU2SI(const Real& value, const Word& type, const char* unit, std::size_t unit_length) noexcept;
+
+/// Converts to `unit` when `to_user` is not 0, otherwise to SI; the unit's offset counts when `with_offset`
+/// is not 0. It knows neither prefixes nor the reference pressure. An unknown unit is treated as by IU_UU2SI.
+Real IU_UUSIC(const Real& value, const Word& type, const char* unit, const Word& with_offset,
+              const Word& to_user, std::size_t unit_length) noexcept;
+
+/// Converts `value` to SI in place, from the named units set or, for the no-ID value, from the one in force.
+void IU_UPPCVI(const Word& code, Real& value, const Name& units_set) noexcept;
+
+/// Checks the label in `label_record` against the type of `code`, then against the types that may stand in
+/// for it, which depend on `kind` and on the `quantity` it is for. `found` is -1 when the label is empty or
+/// known, otherwise 0. `code` becomes the code under which it is known, `label` the label, and `unit` its
+/// number (IMISS without a lookup). `attempt` is 1 for the type itself, 2 or 3 for an alternative, and 4
+/// when all alternatives failed.
+void IU_CKLABL(const Word& label_record, const Word& kind, Word& code, Word& attempt, UnitLabel& label,
+               Word& found, Word& unit, const Name& quantity) noexcept;
+
+/// Multiplies `value`, unless it is RMISS, by the factor in `row` of the current factor table. Without a
+/// table it reports so and leaves `value` alone.
+void IU_UCONDT(const Word& row, Real& value) noexcept;
+
+/// Makes a record, which the caller frees, with the number of the unit in force for each type, from type 1.
+void IU_UNTCOL(Word& record) noexcept;
+
 }  // extern "C"
 }  // namespace flowdeck
