@@ -20,6 +20,9 @@ void IU_MLCINI() noexcept;
 
 // ---- The scanner ----
 
+/// Fills the empty slots of the lookahead window, from `first_slot` on.
+void IU_GETITM(const Word& first_slot) noexcept;
+
 // ---- Keyword tables ----
 
 /// Makes the sentence table with `code` the current paragraph's (DMS_TABLES word 1), which keeps it until the

@@ -70,9 +70,10 @@ class Borrowed : public View {
 };
 
 struct PKWRow : TableRow {
+  static constexpr Word kNumberColumn = 4;
   using TableRow::TableRow;
   Keyword& keyword() const { return cell<Keyword>(1); }
-  Word& paragraph_number() const { return cell(4); }
+  Word& paragraph_number() const { return cell(kNumberColumn); }
   Word& sentence_table() const { return cell(7); }
 };
 using PKWTable = Table<PKWRow>;
@@ -195,6 +196,8 @@ struct UnitsSetRow : TableRow {
 struct SystemDefinition : Record {
   /// The code under which DMS_TREAD knows it.
   static constexpr Word kCode = 2;
+  /// Pairs of keyword tables, with one table for each kind of substream.
+  enum class Pair : Word { first = 59, second = 61, third = 63, fourth = 145 };
 
   using Record::Record;
   Word& substream_attribute_type_count() const { return word(26); }
@@ -202,6 +205,7 @@ struct SystemDefinition : Record {
   Word& stream_attribute_type_count() const { return word(29); }
   Word& stream_attribute_types() const { return word(30); }
   Word& substream_keywords(ComponentKind kind) const { return word(30 + code_of(kind)); }
+  Word& keywords_in(Pair pair, ComponentKind kind) const { return word(code_of(pair) + code_of(kind) - 1); }
   Word& component_attribute_types() const { return word(49); }
   Word& property_models() const { return word(53); }
   Word& variable_types() const { return word(73); }
