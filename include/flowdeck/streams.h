@@ -10,6 +10,12 @@ extern "C" {
 
 // ---- Stream classes and attributes ----
 
+/// Makes a new class from a row of the built-in stream-class table and gives its ID.
+void IU_LDSC(const Word& row, Word& stream_class) noexcept;
+/// Gives the named class to the chained streams from `first` to `last`. `kind` says how: 1 explicitly, 2 by
+/// block outlet, 3 by connection, 4 by block inlet. A stream keeps a class that it got with a lower kind.
+void IU_PRMSTM(const Word& first, const Word& last, const Name& stream_class, const Word& kind) noexcept;
+
 // ---- Particle size distributions ----
 
 // ---- Property options ----
