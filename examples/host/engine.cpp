@@ -1,1 +1,34 @@
+#include "host/engine.h"
+
+#include <algorithm>
+
 #include "flowdeck/flowdeck.h"
+#include "shared/areas.h"
+#include "standin/standin.h"
+
+namespace flowdeck::host {
+namespace {
+
+/// As they are when the library is loaded.
+void clear_library_areas() {
+  const auto clear = [](auto&... areas) { (std::ranges::fill(areas, 0), ...); };
+  clear(IU_ACOFF, IU_ADABDS, IU_AFFNOD, IU_BADLAB, IU_CMBMX, IU_CVGSKW, IU_DPROP3, IU_DSTSP5, IU_ECHO,
+        IU_FORBUF, IU_GSNCOM, IU_HADIR, IU_ICRY, IU_INSTAL, IU_IPFORT, IU_ISTORN, IU_ITWORK, IU_LCINTG,
+        IU_LGLSPC, IU_LNGLOB, IU_MMDRPA, IU_MMDRPB, IU_NODCNS, IU_NODES, IU_PCCBDS, IU_PPINTR, IU_SBTIM1,
+        IU_SEGMNT, IU_SEQOFF, IU_SKWSAV, IU_SMFLAG, IU_SMNTIC, IU_SUBOBJ, IU_TINTLN, IU_TRDBUF, IU_VAXBIF,
+        IU_VOSKAT, IU_WSEM);
+}
+
+}  // namespace
+
+void start_engine() {
+  standin_start();
+  clear_library_areas();
+  IU_ITSIZE();
+  sequence_header_size() = 8;
+  connection_width() = 6;
+  kept_streams() = 1;
+  kept_convergence_blocks() = 2;
+}
+
+}  // namespace flowdeck::host

@@ -10,24 +10,23 @@ namespace {
 constexpr std::size_t kColumns = std::size(DMS_ERROUT[0]);
 
 /// Breaks at the last blank that fits, or in the middle of a word that fills half a line.
-void fold(std::string text, Lines& folded) {
+void fold(std::string text, Lines& lines) {
   while (text.size() > kColumns) {
     std::size_t end = text.rfind(' ', kColumns);
     if (end == std::string::npos || end < kColumns / 2) end = kColumns;
-    folded.push_back(text.substr(0, end));
+    lines.push_back(text.substr(0, end));
     text = line(text.substr(text.find_first_not_of(' ', end)));
   }
-  folded.push_back(text);
+  lines.push_back(text);
 }
 
 /// Fills the buffer and calls `print` with the line count, as often as the lines need.
 template <std::size_t Capacity, class Print>
 void pass_through(char (&buffer)[Capacity][kColumns], const Lines& lines, Print print) {
-  Lines folded;
-  for (const std::string& text : lines) fold(trimmed(text), folded);
-  for (std::size_t first = 0; first < folded.size(); first += Capacity) {
-    const std::size_t count = std::min(Capacity, folded.size() - first);
-    for (std::size_t k = 0; k < count; ++k) assign(buffer[k], folded[first + k]);
+  const Lines all = folded(lines);
+  for (std::size_t first = 0; first < all.size(); first += Capacity) {
+    const std::size_t count = std::min(Capacity, all.size() - first);
+    for (std::size_t k = 0; k < count; ++k) assign(buffer[k], all[first + k]);
     print(static_cast<Word>(count));
   }
 }
@@ -41,6 +40,12 @@ const Word& level_word(Level level) {
 }
 
 }  // namespace
+
+Lines folded(const Lines& lines) {
+  Lines all;
+  for (const std::string& text : lines) fold(trimmed(text), all);
+  return all;
+}
 
 void Message::print() const {
   pass_through(DMS_ERROUT, lines_, [this](Word count) {

@@ -75,6 +75,9 @@ struct Closing {
 
 using Lines = std::vector<std::string>;
 
+/// The same text in lines that fit the engine's buffers.
+Lines folded(const Lines& lines);
+
 /// Made of lines, lists of lines, a LongName and a Closing.
 class Message {
  public:

@@ -35,7 +35,7 @@ class EngineTest : public testing::Test {
   static void feed(std::string_view text, Word level = 0);
   /// The lines written to a unit. Messages are not among them.
   static Lines& output(Word unit = settings().output_unit());
-  static Lines& terminal() { return output(terminal_unit()); }
+  static Lines& terminal() { return output(standin::kTerminalUnit); }
 
   static std::vector<standin::RecordedMessage>& messages() { return standin::recorded_messages(); }
   /// The messages so far, which are then forgotten.
