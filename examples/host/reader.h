@@ -1,0 +1,39 @@
+/// The parser of the example host: from plain text to stored paragraphs.
+///
+///     BLOCK D1 DRUM                   ; a paragraph begins in column 1, with its ID and its model
+///       CONDITIONS 80 <C> PRES=2E5    ; an indented line is a sentence: values in table order, then by
+///       keyword
+///     BLOCK S1 SPLITTER
+///       SHARE 1 0.3 / 2 *             ; a slash repeats the sentence, and an asterisk leaves a value out
+///     COMPONENTS WATER / ETHANOL      ; the rest of a heading goes to the paragraph's first sentence
+///
+/// A keyword that takes a list takes all values up to the next keyword. An ampersand or a slash at the end of
+/// a line continues it. Reals are stored in SI units. Bad input gets a message, and reading goes on.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "shared/kinds.h"
+#include "shared/records/sentences.h"
+#include "shared/scopes.h"
+
+namespace flowdeck::host {
+
+/// Reads by the tables of the running engine. There is one scanner, so there is one reader at a time.
+class Reader : Scope {
+ public:
+  explicit Reader(std::string_view text, Word level = 0);
+  ~Reader();
+
+  /// The next sound paragraph, after mode 1 packing; none at the end of the text. The caller releases it with
+  /// IU_FCFI. Its sentence table stays the current one until the next call.
+  std::optional<Paragraph> next();
+  /// Likewise, but ready for IU_PAKSEN rather than packed.
+  std::optional<Paragraph> next_as_entered();
+
+ private:
+  Restored<Ignoring> ignoring_;
+};
+
+}  // namespace flowdeck::host
