@@ -16,7 +16,7 @@ void TBLGRO(Word extra, Word table) {
     const Word width = grown.width(column);
     const std::span<Word> cells = span_of(to.first_cell(column), grown.count() * width);
     // The new, empty rows come round to the front, and stay empty in a column that `extra` lacks.
-    std::ranges::rotate(cells, cells.end() - front.count() * width);
+    std::rotate(cells.begin(), cells.end() - front.count() * width, cells.end());
     if (column > front.column_count()) continue;
 
     const Word front_width = front.width(column);
