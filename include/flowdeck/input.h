@@ -20,8 +20,48 @@ void IU_MLCINI() noexcept;
 
 // ---- The scanner ----
 
-/// Fills the empty slots of the lookahead window, from `first_slot` on.
+/// Fills the lookahead window in DMS_SYN from `first_slot` (0 to 4) on, closing the gaps that the parser
+/// left by blanking an item's first text word. Items come from the push-back record first, then from the
+/// scanner. A text of more than 64 characters lies in a record, which whoever consumes the item frees.
+/// In-line Fortran gives only the end of the input while a compile error is set.
 void IU_GETITM(const Word& first_slot) noexcept;
+
+/// Takes free text: what the window holds after its first delimiter, then the input lines that begin with a
+/// blank or a semicolon. The caller owns the chain of records (word 0 the next, then text); 0 for none.
+void IU_RDLEXP(Word& first_record) noexcept;
+
+/// Scans one item of keyword input or in-line Fortran into `text`, of `capacity` words (at least 1); a longer
+/// item is cut. Types: -2 error, -1 nothing, 0 blanks, 1 word, 2 long word or quoted text, 3 integer, 4 and
+/// 5 real without and with exponent, 6 word in column 1 or end of input, 7 whole line, 8 skipped text,
+/// 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A number gives both `integer` and
+/// `real`, except that a real beyond 32 bits leaves `integer` as it was.
+void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
+               Word& line_number, Word& level) noexcept;
+
+/// Adds the scanner's current character to the item's `text` and makes the next one current. In in-line
+/// Fortran it may set a compile error (ZREP_CMPERR word 3) instead.
+void IU_RCHLEX(Word* text) noexcept;
+
+/// Switches the scanner to in-line Fortran (1 a text record, 2 statements, 3 statements with labels) or back
+/// to keyword input (0). A text begins when DMS_LEX word 539 names its first record, word 540 is 0 and, in
+/// mode 1, word 546 holds its length. Mode -1 makes the underscore a letter, and -2 undoes that.
+void IU_TOPUNC(const Word& mode) noexcept;
+
+/// The upper case of an ASCII letter; any other code as it is.
+Word IU_ICHUPP(const Word& code) noexcept;
+
+/// Finds the token of `line` after `position`: `start` is its first column (0 for none) and `position`
+/// becomes its last. `quote` carries the code of a quote that is still open from line to line, else 0.
+void IU_ANXTOK(const char* line, Word& start, Word& position, Word& quote, std::size_t length) noexcept;
+
+/// Enters the definition (`use` 0) or a reference (1) of a statement label in the table of DMS_INTRPT words
+/// 15 and 16. Kind 1 records `flag`; a definition of another kind records `line`. Returns the entry's
+/// number, or -1 with the clash's code in ZREP_CMPERR word 3.
+Word IU_IADSLB(const Word& label, const Word& use, const Word& kind, const Word& flag,
+               const Word& line) noexcept;
+
+/// 1 when the chain of stored Fortran lines has a COMMON statement or an include line, else 0.
+Word IU_HASCMNT(const Word& first_line) noexcept;
 
 // ---- Keyword tables ----
 

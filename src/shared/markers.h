@@ -8,7 +8,8 @@
 namespace flowdeck {
 
 inline Word imiss() { return DMS_GLOBAL[7]; }
-inline Real rmiss() { return DMS_RGLOB[0]; }
+inline Real& rmiss_word() { return DMS_RGLOB[0]; }
+inline Real rmiss() { return rmiss_word(); }
 inline const Name& no_id() { return as<Name>(DMS_GLOBAL[8]); }
 
 /// Differs from its marker.

@@ -1,0 +1,18 @@
+/// The classes of the character codes, and their changes for in-line Fortran.
+#pragma once
+
+#include "flowdeck/types.h"
+
+namespace flowdeck {
+
+// The modes of IU_TOPUNC that concern only the underscore.
+inline constexpr Word kUnderscoreIsLetter = -1;
+inline constexpr Word kUnderscoreAsBefore = -2;
+
+void set_up_characters();
+
+/// Plus, minus and comma become delimiters, as in-line Fortran has them outside an exponent.
+void make_signs_delimiters();
+void restore_signs();
+
+}  // namespace flowdeck
