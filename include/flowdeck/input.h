@@ -141,6 +141,62 @@ void IU_FCFI(Word& paragraph_id) noexcept;
 
 // ---- Reading sentences into value records ----
 
+/// Gathers sentences of the current paragraph into an integer and a real record, laid out by the keyword
+/// tables alone. Call it with `phase` 1 to begin, 2 for each sentence, and 3 to receive the two records,
+/// which the caller then owns; one such pass runs at a time.
+///
+/// In phase 2, `sentence` is the stored sentence (0: not entered, so defaults apply), packed by IU_PAKSEN
+/// unless `mode` is 0; `table` is its keyword table and `sentence_number` its row among the paragraph's
+/// sentences. Its integers are converted in place and its text records pass to the results. `context`
+/// is the object that labels and symbols refer to, or 0. `status` is 2 when the sentence failed, which leaves
+/// its words incomplete, and otherwise 0.
+///
+/// `merge` 1 starts from the results of an earlier pass, which lie at the locations `earlier_integers` and
+/// `earlier_reals` and are not changed; 0 does not. Add 2 to keep listed IDs in the order entered.
+void IU_GENSEN(const Word& phase, Word& status, const Word& sentence, const Word& mode, const Word& table,
+               const Word&, const Word& sentence_number, const Word& context, Word& integers,
+               Word& integer_location, Word& integer_length, Word& reals, Word& real_location,
+               Word& real_length, const Word& merge, const Word& earlier_integers,
+               const Word& earlier_reals) noexcept;
+
+/// Runs a whole pass of IU_GENSEN over the sentences `first` to `last` (IMISS: from the first, to the last)
+/// of the paragraph with that ID, entered or not. The caller owns the two records. With `status` 2 a sentence
+/// failed, all six results are 0 and only the paragraph is left to release.
+void IU_CALGEN(const Word& first, const Word& last, const Word& paragraph, const Word& context,
+               const Word& merge, const Word& earlier_integers, const Word& earlier_reals, Word& integers,
+               Word& integer_location, Word& integer_length, Word& reals, Word& real_location,
+               Word& real_length, Word& status) noexcept;
+
+/// Reserves `wanted` more words in a growing record (`kind` 1 integer, 2 real) and gives the `offset`, from
+/// 0, of the first. `phase` 1 creates the record beforehand, for the caller to free. The caller keeps `id`,
+/// `location`, `capacity` and `used` between calls.
+void IU_DYNALC(const Word& phase, const Word& kind, Word& id, Word& location, Word& offset,
+               const Word& wanted, Word& capacity, Word& used) noexcept;
+
+/// Fills in the values that are IMISS. Rule 3 repeats the value before and rule 4 counts up from it, both
+/// starting at 1; rule 5 leaves them; any other stores the default. Rule 1 also reports each as required for
+/// `keyword` and gives `status` 1.
+void IU_DEFINT(Word* values, const Word& count, const Word& default_value, const Word& default_rule,
+               const Keyword& keyword, Word& status) noexcept;
+
+/// `result` is -1 when two of the `integers` (`kind` 0) or of the `reals` are exactly equal, else 0.
+void IU_CHKDUP(const Word& count, const Word* integers, const Real* reals, const Word& kind,
+               Word& result) noexcept;
+
+/// Takes the text record out of a paragraph's description sentence, for the caller to own; 0 when there is
+/// none.
+void IU_BDESPR(const Word& paragraph_location, const Word& sentence_number, Word& description) noexcept;
+
+/// Stores the routine names of a SUBROUTINE sentence, or their defaults, among a block's names, and reports
+/// each required one that is missing.
+void IU_BSUBPR(const Word& paragraph_location, const Word& sentence_number,
+               const Word& block_location) noexcept;
+
+/// Likewise for a user model: checks up to five rows, and leaves the last one's name in the two words at
+/// `name_location`.
+void IU_PSUBPR(const Word& paragraph_location, const Word& sentence_number,
+               const Word& name_location) noexcept;
+
 // ---- Finding objects by name ----
 
 // The finders report nothing, and give 0 for a name that is absent. IU_FI... take a plain ID; IU_FH... take

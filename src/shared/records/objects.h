@@ -23,6 +23,10 @@ struct FlowsheetObject : Record {
   Name& name() const { return names().field<Name>(0); }
   Name& model_name() const { return names().field<Name>(6); }
   Keyword& model_keyword() const { return names().field<Keyword>(16); }
+  /// The user routines, numbered from 1, fill the gaps between the other names.
+  Name& user_routine(Word number) const {
+    return names().field<Name>(number == 1 ? 2 : 2 * number + (number <= 5 ? 4 : 8));
+  }
 };
 
 /// A unit-operation block, or the block that stands for a sub-hierarchy.
