@@ -1,0 +1,148 @@
+#include <cmath>
+
+#include "shared/records/input_item.h"
+#include "support/engine_test.h"
+
+namespace flowdeck {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Word kNormal = -1, kLonger = -2;
+
+class Readback : public EngineTest {
+ protected:
+  static void text(const std::string& item, Word type = 0) {
+    IU_MMDOUT(type, std::ssize(item), pack(item).data(), 0);
+  }
+  static void number(Word value, Word type = 0) { IU_MMDOUT(type, 0, &value, 0); }
+  static void real(Real value, Word form = kNormal) { IU_MMDOUT(0, form, &dummy_argument(), value); }
+
+  /// Writes the line out, and takes all lines written, without their trailing blanks.
+  static Lines written() {
+    number(0, imiss());
+    Lines lines = std::exchange(output(46), {});
+    for (std::string& each : lines) each = trimmed(each);
+    return lines;
+  }
+
+  static std::string formatted(Real value, Word form) {
+    Packed<4> result;
+    IU_MMDFMT(value, form, result);
+    return trimmed(result);
+  }
+};
+
+TEST_F(Readback, EachTypeDecoratesItsItem) {
+  for (Word type = 0; type <= 16; ++type) number(type, type);
+  EXPECT_THAT(written(),
+              ElementsAre(" 0 (1 2) (3)  4, \"5\" '6' 7<8> \"9 10\" /11 12/ >>13 >>>14 >>>>15 16"));
+}
+
+TEST_F(Readback, TextIsQuotedWhereTheLanguageNeedsIt) {
+  struct Case {
+    std::string item, expected;
+    Word type = 0;
+  };
+  for (const Case& each : std::vector<Case>{{"B-1:%   ", "B-1:%"},
+                                            {"AB CD   ", R"("AB CD")"},
+                                            {"AB CD       ", "AB CD"},
+                                            {"H1.B1", R"("H1.B1")"},
+                                            {"abc ", R"(("abc"))", 3},
+                                            {R"("abc")", R"("abc")"},
+                                            {"?", "?"},
+                                            {R"(A"B)", R"("A""B")", 5},
+                                            {"a b", R"("a b")", 5},
+                                            {R"(a"b)", R"(a""b)", 16},
+                                            {"a b", R"("a b")", 16}}) {
+    text(each.item, each.type);
+    EXPECT_THAT(written(), ElementsAre(" " + each.expected));
+  }
+}
+
+TEST_F(Readback, NumbersAndMissingValues) {
+  for (const Word value : {Word{-1000}, Word{999'999'999'999'999'999}, imiss()}) number(value);
+  for (const Real value : {0.0, -rmiss(), 0.00001234567891, -1.5e-100}) real(value);
+  EXPECT_THAT(written(), ElementsAre(" -1000 999999999999999999 * 0.0 * .00001234567 -1.50000E-100"));
+}
+
+TEST_F(Readback, AnItemThatDoesNotFitStartsALine) {
+  const std::string filler(70, 'X');
+  text(filler);
+  text("SEVENCH");
+  text(filler);
+  text("EIGHTCHR");
+  text(filler.substr(11));
+  real(2);  // Claims twelve columns.
+  EXPECT_THAT(written(),
+              ElementsAre(" " + filler + " SEVENCH", " " + filler, " EIGHTCHR " + filler.substr(11), " 2.0"));
+  EXPECT_THAT(written(), ElementsAre());
+  EXPECT_EQ(readback_settings().lines_written(), 5);
+}
+
+TEST_F(Readback, NoItemIsCutOff) {
+  const std::string long_text(400, 'x');
+  text("A");
+  text(long_text);
+  for (int k = 0; k < 75; ++k) text(" ");
+  text("AFTERBLANKS");
+  EXPECT_THAT(written(), ElementsAre(" A", " " + in_quotes(long_text), " AFTERBLANKS"));
+}
+
+TEST_F(Readback, RealsTakeTheirShortForm) {
+  struct Case {
+    Real value;
+    std::string normal, longer;
+  };
+  for (const Case& each : std::vector<Case>{{2, "2.0", "2.0"},
+                                            {-100, "-100.0", "-100.0"},
+                                            {0.5, ".50", ".50"},
+                                            {-0.00125, "-.001250", "-.001250"},
+                                            {2.0 / 3, ".66666666667", ".66666666666667"},
+                                            {-200.0 / 3, "-66.66666667", "-66.66666666667"},
+                                            {1 - 1e-13, "1.0", ".99999999999990"},
+                                            {1e6, "1000000.0", "1000000.0"},
+                                            {-1e6, "-1.00000E+06", "-1000000.0"},
+                                            {1e-5, ".000010", ".000010"},
+                                            {-1e-5, "-1.00000E-05", "-.000010"},
+                                            {1e10, "1.000000E+10", "1.00E+10"},
+                                            {-1e10, "-1.00000E+10", "-1.0E+10"},
+                                            {1.2345678e-20, "1.234568E-20", "1.23456780E-20"},
+                                            {-2e-300 / 3, "-6.66667E-301", "-6.66666667E-301"},
+                                            {rmiss(), "*", "*"}}) {
+    EXPECT_EQ(formatted(each.value, kNormal), each.normal);
+    EXPECT_EQ(formatted(each.value, kLonger), each.longer);
+  }
+}
+
+TEST_F(Readback, TheScannerReadsEveryRealBack) {
+  struct Written {
+    Real value;
+    std::string text;
+    Real tolerance;
+  };
+  std::vector<Written> reals;
+  std::string input;
+  for (int power = -320; power < 35; ++power) {
+    for (const Real mantissa : {1.0, -1.0, 1.0000049, -3.14159265358979, 7.0 / 3, 9.9999, -9.99994}) {
+      // The exponent forms have the fewest digits: six and nine.
+      for (const auto& [form, tolerance] : {std::pair{kNormal, 5.1e-6}, {kLonger, 1e-8}}) {
+        const Real value = mantissa * std::pow(10.0, power);
+        reals.push_back({value, formatted(value, form), tolerance});
+        input += " " + reals.back().text + "\n";
+      }
+    }
+  }
+
+  feed(input);
+  for (const Written& each : reals) {
+    IU_GETITM(1);
+    ASSERT_THAT(LITEM(1).type(), testing::AnyOf(ItemType::real, ItemType::real_with_exponent)) << each.text;
+    ASSERT_NEAR(LITEM(1).real() / each.value, 1, each.tolerance) << each.text;
+    LITEM(1).consume();
+  }
+  EXPECT_EQ(message_text(), "");
+}
+
+}  // namespace
+}  // namespace flowdeck
