@@ -3,7 +3,7 @@ export JOBS
 export CMAKE_BUILD_PARALLEL_LEVEL = $(JOBS)
 export CTEST_PARALLEL_LEVEL = $(JOBS)
 
-.PHONY: all test lint format clean packages
+.PHONY: all test bench lint format clean packages
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -13,6 +13,9 @@ test: build/release/build.ninja build/sanitize/build.ninja
 	ctest --preset release
 	cmake --build --preset sanitize --target all checks
 	ctest --preset sanitize
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target bench
 
 lint: build/release/build.ninja
 	cmake --preset release >/dev/null

@@ -18,7 +18,8 @@ set(cxx_options
   -Werror -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wshadow -Wold-style-cast
   -Wmissing-declarations -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-  list(APPEND cxx_options -Wno-restrict) # GCC 12 sees overlaps in plain std::string concatenation.
+  # GCC 12 sees overlaps and unset members in plain uses of std::string and std::optional.
+  list(APPEND cxx_options -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 if(FLOWDECK_SANITIZE)

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace flowdeck {
 namespace {

@@ -18,6 +18,7 @@ struct Classes {
 };
 
 constexpr Classes operator|(Classes left, Classes right) { return Classes{left.bits | right.bits}; }
+constexpr Classes operator|(CharacterClass left, CharacterClass right) { return Classes{left} | right; }
 
 constexpr Classes kAll{~std::uint32_t{0}};
 constexpr Classes kExponentLetters = letter_d | letter_e;
