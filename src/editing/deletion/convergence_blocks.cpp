@@ -76,10 +76,6 @@ void delete_tears(const FDBREC& block) {
   }
 }
 
-void disown(Word& owner, const FDBREC& block) {
-  if (owner == block.id()) owner = 0;
-}
-
 void disown_specs_and_variables(const FDBREC& block, const Name& name, bool traced) {
   const FSOPT options = flowsheet_options();
   const BlockCounts counts = block.counts();
@@ -90,9 +86,7 @@ void disown_specs_and_variables(const FDBREC& block, const Name& name, bool trac
       trace(" CONVERGENCE BLOCK ", name, " FOR DESIGN SPEC ", options.spec_details()[slot].name(),
             " IS DELETED");
   }
-  // A spec that the block claimed without listing it must not keep naming it either.
-  for (const SPCTAB spec : specs) disown(spec.convergence_block(), block);
-  for (const ACCTAB entry : options.variables()) disown(entry.accessor(), block);
+  hand_over(block.id(), 0);
   if (traced && counts.optimizes() && counts.optimization() != 0)
     trace(" CONVERGENCE BLOCK ", name, " FOR OPTIMIZATION ", Optimization{counts.optimization()}.name(),
           " IS DELETED");

@@ -55,6 +55,15 @@ void CLRSPC(Word slot) {
   detail.clear();
 }
 
+void hand_over(Word from, Word to) {
+  for (const SPCTAB spec : flowsheet_options().specs()) {
+    if (spec.convergence_block() == from) spec.convergence_block() = to;
+  }
+  for (const ACCTAB entry : flowsheet_options().variables()) {
+    if (entry.accessor() == from) entry.accessor() = to;
+  }
+}
+
 void FIXSEQ(Word id) {
   for (const Word sequence : objects_below(top_level(), HDKIND::sequence)) remove_from(SEQREC{sequence}, id);
 }

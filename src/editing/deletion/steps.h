@@ -35,6 +35,8 @@ void CHKACC(Word object);
 void CLRACC(Word slot);
 /// Releases a spec slot.
 void CLRSPC(Word slot);
+/// Gives every accessed variable and spec of one owner to another; an owner of 0 is none.
+void hand_over(Word from, Word to);
 /// Removes an ID from every sequence.
 void FIXSEQ(Word id);
 
