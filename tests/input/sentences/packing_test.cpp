@@ -1,0 +1,237 @@
+#include "support/input_test.h"
+
+namespace flowdeck {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+template <class T>
+std::vector<T> all(std::span<T> values) {
+  return {values.begin(), values.end()};
+}
+
+class PackingTest : public InputTest {
+ protected:
+  enum Row : Word { kCount = 1, kSize, kLabel, kNote, kPoints, kNotes };
+  enum Number : Word { kPlain = 1, kTabled, kOther };
+
+  PackingTest() {
+    const host::Keywords keywords{{"COUNT", DataType::integer},
+                                  {"SIZE"},
+                                  {"LABEL", DataType::name},
+                                  {"NOTE", DataType::text_record},
+                                  {.keyword = "POINTS", .list_flag = 1},
+                                  {"NOTES", DataType::text_record, code_of(DataType::real), 1, 1}};
+    language.add_paragraph(
+        {.keyword = "P",
+         .sentences = {{.keyword = "PLAIN", .keywords = keywords, .leading_ids = 1},
+                       {"TABLED", 1, keywords},
+                       {.keyword = "OTHER", .mode = 1, .keywords = keywords, .leading_ids = 2}}});
+    expect_no_records_left();
+  }
+
+  /// The sentence numbers along the chain, once the paragraph's header is seen to agree with it.
+  static std::vector<Word> chain_of(const Paragraph& paragraph) {
+    std::vector<Word> numbers;
+    Word last = 0;
+    for (const Sentence sentence : Chain<Sentence>{paragraph.first_sentence()}) {
+      numbers.push_back(sentence.number());
+      last = sentence.id();
+      EXPECT_EQ(paragraph.keyword_table(std::ssize(numbers)),
+                read_table(current_sentences()[sentence.number()].keyword_table()).id());
+    }
+    EXPECT_EQ(paragraph.last_sentence(), last);
+    EXPECT_EQ(paragraph.sentence_count(), std::ssize(numbers));
+    EXPECT_EQ(Record{paragraph.table_list()}.size(), std::ssize(numbers));
+    return numbers;
+  }
+
+  static TKWRow row_of(Word sentence, Word row) {
+    return read_table<TKWTable>(current_sentences()[sentence].keyword_table())[row];
+  }
+
+  static void set_types(const TKWRow& row, Word first, Word second) {
+    row.data_type() = DataType{first};
+    row.second_type() = second;
+    row.pairs_flag() = second != 0 ? 1 : 0;
+  }
+
+  static Lines only_message() {
+    const auto printed = take_messages();
+    return printed.size() == 1 ? printed.front().lines : Lines{};
+  }
+};
+
+TEST_F(PackingTest, FoldingKeepsTheLastValueOfEachKeywordAtThePlaceOfTheFirstEntry) {
+  const Paragraph paragraph = read_as_entered(R"(
+P
+  PLAIN A COUNT=1 NOTE=OLD NOTE=OLDER NOTES=X 1 Y 2 POINTS=9
+  TABLED 5
+  PLAIN A SIZE=2.5 LABEL=KEPT
+  PLAIN B COUNT=7
+  PLAIN A COUNT=3 NOTE=NEW NOTES=Z 3 POINTS=1 2)");
+  IU_PACKS0(paragraph.location());
+
+  EXPECT_THAT(chain_of(paragraph), ElementsAre(kPlain, kTabled, kPlain));
+  const Sentence folded{paragraph.first_sentence()};
+  EXPECT_EQ(folded.leading_ids()[0], Name{"A"});
+  EXPECT_EQ(folded.position(kCount), 4);
+  EXPECT_EQ(folded.value(kCount), 3);
+  EXPECT_EQ(folded.value<Name>(kLabel), Name{"KEPT"});
+  EXPECT_EQ(trimmed(unpack(words_of(folded.value(kNote)))), "NEW");
+  EXPECT_EQ(folded.position(kPoints), -1);
+  EXPECT_THAT(all(folded.real_values().reals()), ElementsAre(2.5, 1, 2));
+  EXPECT_EQ(folded.integers().size(), 4 + 1 + 2 + 1 + 2);
+  EXPECT_EQ(Sentence{paragraph.last_sentence()}.value(kCount), 7);
+  EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(PackingTest, FoldingLeavesPackedAndListedSentencesAlone) {
+  const Paragraph paragraph = read("P\n OTHER A B 1\n PLAIN A 1 / 2\n OTHER A C 2");
+  const Word kept_apart[] = {kTabled, kPlain};
+  IU_PACS0N(paragraph.location(), 2, kept_apart);
+  EXPECT_THAT(chain_of(paragraph), ElementsAre(kOther, kPlain, kPlain, kOther));
+  IU_PACS0N(paragraph.location(), 1, kept_apart);
+  EXPECT_THAT(chain_of(paragraph), ElementsAre(kOther, kPlain, kOther));
+}
+
+TEST_F(PackingTest, FoldingReportsFaultyTypesAndGoesOn) {
+  struct Case {
+    Word first, second, names_object, count_after;
+    Lines lines;
+  };
+  const Case cases[] = {{9,
+                         0,
+                         1,
+                         0,
+                         {"      FIRST DATA TYPE FROM TKW TABLE IS INVALID -",
+                          "          REC#    1 - P           = OBJECT   - SKW= PLAIN        - TKW ROW =   1",
+                          "      -", "          DATA TYPE=    9"}},
+                        {1,
+                         76,
+                         0,
+                         1,
+                         {"      SECOND DATA TYPE FROM TKW TABLE IS INVALID -",
+                          "          REC#    1 - PKW= P            - SKW= PLAIN        - TKW ROW=    1 -",
+                          "          DATA TYPE=   76"}},
+                        {1,
+                         4,
+                         0,
+                         0,
+                         {"      COMBINATIONS OF FIRST AND SECOND DATA TYPES ARE INVALID -",
+                          "          REC#    1 - PKW= P            - SKW= PLAIN        - TKW ROW=    1 -",
+                          "          TYPE 1=    1 - TYPE 2=    4"}}};
+  for (const Case& fault : cases) {
+    const Paragraph paragraph = read_as_entered("P PLAIN A 1 / SIZE=2");
+    set_types(row_of(kPlain, kCount), fault.first, fault.second);
+    parser().names_object() = fault.names_object;
+    parser().object() = "OBJECT";
+    IU_PACKS0(paragraph.location());
+    set_types(row_of(kPlain, kCount), 1, 0);
+
+    EXPECT_EQ(only_message(), fault.lines);
+    const Sentence folded{paragraph.first_sentence()};
+    EXPECT_EQ(folded.count(kCount), fault.count_after);
+    EXPECT_THAT(all(folded.real_values(kSize)), ElementsAre(2));
+  }
+}
+
+TEST_F(PackingTest, Mode1PackingMakesAVectorOfEachKeyword) {
+  const Paragraph paragraph = read(R"(
+P
+  TABLED 1 1.5 FIRST WORDS POINTS=4 5
+  PLAIN A 8 / 9
+  OTHER A B 6
+  TABLED 2 NOTES=X 1 Y 2
+  OTHER A C 7)");
+  EXPECT_THAT(chain_of(paragraph), ElementsAre(kTabled, kPlain, kPlain, kOther, kOther));
+  EXPECT_EQ(parser().sentences_to_pack(), 0);
+  EXPECT_FALSE(paragraph.find(kPlain)->is_packed());
+  EXPECT_THAT(Sentence{paragraph.last_sentence()}.leading_ids(), ElementsAre(Name{"A"}, Name{"C"}));
+
+  const Sentence packed{paragraph.first_sentence()};
+  ASSERT_TRUE(packed.is_packed());
+  EXPECT_THAT(all(packed.vector(kCount)), ElementsAre(1, 2));
+  EXPECT_THAT(all(packed.real_vector(kSize)), ElementsAre(1.5, rmiss()));
+  EXPECT_THAT(all(packed.vector<Name>(kLabel)), ElementsAre(Name{"FIRST"}, no_id()));
+  EXPECT_EQ(trimmed(unpack(words_of(packed.vector(kNote)[0]))), "WORDS");
+  EXPECT_EQ(packed.vector(kNote)[1], imiss());
+  EXPECT_THAT(all(packed.vector<ValueList>(kPoints)[0].reals()), ElementsAre(4, 5));
+  EXPECT_EQ(packed.vector<ValueList>(kPoints)[1].record, 0);
+  EXPECT_EQ(words_of(packed.vector<ValueList>(kNotes)[1].record).size(), 4U);
+}
+
+TEST_F(PackingTest, EachHalfOfAPairThatWasNotEnteredIsEmpty) {
+  const Word real = code_of(DataType::real);
+  const Paragraph paragraph = read({{"PAIRS",
+                                     1,
+                                     {{"TAG", DataType::short_text, code_of(DataType::name), 1},
+                                      {"RANGE", DataType::real, real, 1},
+                                      {"NOTE", DataType::text_record, real, 1}}}},
+                                   "PAIRS RANGE=1 2 / TAG=AB CD NOTE=X 3");
+  const Sentence packed{paragraph.first_sentence()};
+  const auto [none, rest] = no_id().words;
+  EXPECT_THAT(all(words_of(packed.vector_id(1))),
+              ElementsAre(none, none, rest, text_word("AB"), text_word("CD"), kBlankWord));
+  EXPECT_THAT(all(RealRecord{packed.vector_id(2)}.reals()), ElementsAre(1, 2, rmiss(), rmiss()));
+  EXPECT_THAT(all(words_of(packed.vector_id(3)).first(2)), ElementsAre(imiss(), imiss()));
+}
+
+TEST_F(PackingTest, AnEntryHoldsTheFirstOfSeveralValues) {
+  const Paragraph paragraph = read_as_entered("P PLAIN A COUNT=1 COUNT=2 NOTE=X NOTE=Y / 3");
+  current_sentences()[kPlain].mode() = 1;
+  parser().sentences_to_pack() = 2;
+  IU_PAKSEN(paragraph.id());
+  EXPECT_THAT(all(Sentence{paragraph.first_sentence()}.vector(kCount)), ElementsAre(1, 3));
+}
+
+TEST_F(PackingTest, Mode1PackingStopsWhenTheCountIsUsedUp) {
+  const Paragraph paragraph = read_as_entered("P\n TABLED 1 / 2\n OTHER A B 3");
+  parser().sentences_to_pack() = 2;
+  IU_PAKSEN(paragraph.id());
+  EXPECT_THAT(chain_of(paragraph), ElementsAre(kTabled, kOther));
+  EXPECT_FALSE(paragraph.find(kOther)->is_packed());
+}
+
+TEST_F(PackingTest, ABypassLeavesAParagraphThatCanBeReleased) {
+  const std::tuple<Word, Word, Word, Lines> cases[] = {
+      {9,
+       0,
+       0,
+       {"      ILLEGAL DATA TYPE FOUND - MODE 1 PACKING BYPASSED -",
+        "          REC#    1 - PKW= P            - DATATYPE=    9"}},
+      {2,
+       -1,
+       1,
+       {"      ILLEGAL SECOND DATA TYPE FOUND - MODE 1 PACKING BYPASSED -",
+        "          REC#    1 - P           = OBJECT   - DATATYPE=   -1"}},
+      {2,
+       1,
+       1,
+       {"      ILLEGAL PAIRED DATA TYPES FOUND - MODE 1 PACKING BYPASSED -",
+        "          REC#    1 - P           = OBJECT   -", "          DATATYPE 1=    2 - DATATYPE 2=    1"}}};
+  for (const auto& [first, second, names_object, lines] : cases) {
+    const Paragraph paragraph = read_as_entered("P\n TABLED 1\n OTHER A B NOTE=X / NOTES=Y 1\n TABLED 2");
+    set_types(row_of(kOther, kSize), first, second);
+    parser().names_object() = names_object;
+    parser().object() = "OBJECT";
+    IU_PAKSEN(paragraph.id());
+
+    EXPECT_EQ(only_message(), lines);
+    EXPECT_THAT(chain_of(paragraph), ElementsAre(kTabled, kOther, kOther));
+    EXPECT_EQ(paragraph.find(kTabled)->entry_count(), 2);
+    Word id = paragraph.id();
+    IU_FCFI(id);
+    EXPECT_EQ(id, 0);
+  }
+}
+
+TEST_F(PackingTest, AParagraphWithoutSentencesIsPackedAndReleased) {
+  const Paragraph paragraph = read("P");
+  IU_PACKS0(paragraph.location());
+  EXPECT_THAT(chain_of(paragraph), IsEmpty());
+}
+
+}  // namespace
+}  // namespace flowdeck
