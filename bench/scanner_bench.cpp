@@ -27,11 +27,11 @@ constexpr int kRepetitions = 7;
 std::string stream_and_block(Word number) {
   const std::string id = std::to_string(number);
   const std::string temperature = std::to_string(20 + number % 300);
-  return joined("STREAM S", id, "\n",                                                           //
-                "  SUBSTREAM MIXED TEMP=", temperature, ".5 <C> PRES=1.01325E5 <N/SQM>\n",      //
-                "  MOLE-FLOW WATER 125.75 / METHANOL 40.2 / ETHANOL 3\n",                       //
-                "BLOCK B", id, " HEATER ; warms the feed of the next column\n",                 //
-                "  DESCRIPTION \"Preheater of train ", id, "\"\n",                              //
+  return joined("STREAM S", id, "\n",                                                       //
+                "  SUBSTREAM MIXED TEMP=", temperature, ".5 <C> PRES=1.01325E5 <N/SQM>\n",  //
+                "  MOLE-FLOW WATER 125.75 / METHANOL 40.2 / ETHANOL 3\n",                   //
+                "BLOCK B", id, " HEATER ; warms the feed of the next column\n",             //
+                "  DESCRIPTION \"Preheater of train ", id, "\"\n",                          //
                 "  PARAM TEMP=", temperature, " PRES=-0.25 MAXIT=30 TOL=1D-6 PHASE=LIQUID\n");
 }
 
@@ -64,7 +64,6 @@ bool ends_input(const Item& item) {
 void start_reading(const InputFile& file) {
   host::start_engine();
   standin_open_unit(input_unit(), file.path().c_str(), "r");
-  for (Word slot = 0; slot <= kLastSlot; ++slot) LITEM(slot).consume();
 }
 
 /// Takes the items from the window one by one, as the engine's parser does.
@@ -89,7 +88,8 @@ void scan(benchmark::State& state, const InputFile& file) {
 
 void read_only(benchmark::State& state, const InputFile& file) {
   for ([[maybe_unused]] auto run : state) {
-    if (count_lines_with_read(file.path().data(), file.path().size()) != kLines) state.SkipWithError("read wrongly");
+    if (count_lines_with_read(file.path().data(), file.path().size()) != kLines)
+      state.SkipWithError("read wrongly");
   }
 }
 
@@ -111,16 +111,20 @@ int compare() {
   const InputFile file;
   for (auto* contestant : {benchmark::RegisterBenchmark("IU_GETITM", scan, std::cref(file)),
                            benchmark::RegisterBenchmark("READ", read_only, std::cref(file))}) {
-    contestant->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+    contestant->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly();
   }
 
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.medians.size() != 2) return EXIT_FAILURE;
 
-  std::printf("\n%ld lines, %.1f MB: scanning takes %.2f times as long as READ alone (the goal is at most 1).\n", kLines,
-              static_cast<double>(std::filesystem::file_size(file.path())) / 1e6,
-              reporter.medians["IU_GETITM"] / reporter.medians["READ"]);
+  std::printf(
+      "\n%ld lines, %.1f MB: scanning takes %.2f times as long as READ alone (the goal is at most 1).\n",
+      kLines, static_cast<double>(std::filesystem::file_size(file.path())) / 1e6,
+      reporter.medians["IU_GETITM"] / reporter.medians["READ"]);
   return EXIT_SUCCESS;
 }
 

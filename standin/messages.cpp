@@ -128,7 +128,7 @@ void DMS_ERROR(const Word& first, const Word& second) { note_call(__func__, {fir
 
 void DMS_ADDMES(Word* line, Word& length, const Word&, const char* text, const char* tail,
                 std::size_t text_length, std::size_t tail_length) {
-  for (const char character : std::string{text, text_length}.append(tail, tail_length)) {
+  for (const char character : std::string{text, text_length} + std::string{tail, tail_length}) {
     if (length < std::ssize(DMS_ERROUT[0])) character_at(line, ++length) = character;
   }
 }

@@ -1,3 +1,4 @@
+#include "shared/records/input_item.h"
 #include "standin/calls.h"
 #include "standin/flowsheet.h"
 #include "standin/fresh.h"
@@ -15,6 +16,7 @@ void standin_start() {
   standin::start_tables();
   standin::start_measures();
   standin::start_flowsheet();
+  for (Word slot = 0; slot <= kLastSlot; ++slot) LITEM(slot).consume();
 }
 
 }  // namespace flowdeck

@@ -3,11 +3,11 @@
 #include "convergence/members.h"
 #include "flowdeck/convergence.h"
 #include "platform/message_service.h"
+#include "shared/attribute_lists.h"
 #include "shared/messages.h"
 #include "shared/records/components.h"
 #include "shared/records/streams.h"
 #include "shared/variable_access.h"
-#include "shared/attribute_lists.h"
 
 namespace flowdeck {
 namespace {

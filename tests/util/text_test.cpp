@@ -29,7 +29,8 @@ TEST_F(TextHelpers, TextsAreChangedInPlace) {
 }
 
 TEST_F(TextHelpers, TrimmingKeepsTheFirstWord) {
-  for (auto [text, kept, length] : {std::tuple{"  AB CD  "s, "AB       ", 2}, {" ABC", "ABC ", 3}, {"  ", "  ", 0}}) {
+  for (auto [text, kept, length] :
+       {std::tuple{"  AB CD  "s, "AB       ", 2}, {" ABC", "ABC ", 3}, {"  ", "  ", 0}}) {
     Word found = -1;
     IU_TRIMSTR(text.data(), found, text.size());
     EXPECT_EQ(text, kept);
@@ -44,7 +45,8 @@ TEST_F(TextHelpers, LengthAndConcatenationIgnoreTrailingBlanksAndNuls) {
   IU_STRLEN(length, " \0", 2);
   EXPECT_EQ(length, 0);
 
-  for (auto [text, tail, result] : {std::tuple{"AB  "s, "CDE"s, "ABCD"s}, {"A \0\0\0"s, " B ", "A B\0\0"s}, {"AB", "C", "AB"}}) {
+  for (auto [text, tail, result] :
+       {std::tuple{"AB  "s, "CDE"s, "ABCD"s}, {"A \0\0\0"s, " B ", "A B\0\0"s}, {"AB", "C", "AB"}}) {
     IU_STRCAT(text.data(), tail.data(), text.size(), tail.size());
     EXPECT_EQ(text, result);
   }

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
 #include "shared/records/globals.h"
+#include "support/engine_test.h"
 
 namespace flowdeck {
 namespace {
@@ -8,8 +8,12 @@ using namespace standin::units_type;
 using testing::ElementsAre;
 using Units = EngineTest;
 
-Real to_si(Real value, Word type, std::string_view unit) { return IU_UU2SI(value, type, unit.data(), unit.size()); }
-Real from_si(Real value, Word type, std::string_view unit) { return IU_SI2UU(value, type, unit.data(), unit.size()); }
+Real to_si(Real value, Word type, std::string_view unit) {
+  return IU_UU2SI(value, type, unit.data(), unit.size());
+}
+Real from_si(Real value, Word type, std::string_view unit) {
+  return IU_SI2UU(value, type, unit.data(), unit.size());
+}
 
 void set_ambient_pressure(Real pressure) {
   const RealRecord reference = allocate_reals(1);
@@ -111,9 +115,10 @@ TEST_F(Units, AMissingFactorTableIsReportedWithThePlaceInTheInput) {
     IU_UCONDT(kPressure, value);
     EXPECT_EQ(value, before);
   }
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("UCONDT", 1, Severity::severe, "REC# 12 - BLOCK = B1 - SKW= PARAM - TABLE= 0"),
-                          IsMessage("UCONDT", 1, Severity::severe, "BEAD NUMBER - REC# 12 - PKW= BLOCK - SKW=")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("UCONDT", 1, Severity::severe, "REC# 12 - BLOCK = B1 - SKW= PARAM - TABLE= 0"),
+                  IsMessage("UCONDT", 1, Severity::severe, "BEAD NUMBER - REC# 12 - PKW= BLOCK - SKW=")));
 }
 
 TEST_F(Units, ALabelMayBelongToAnAlternativeType) {
@@ -142,7 +147,8 @@ TEST_F(Units, ALabelMayBelongToAnAlternativeType) {
     SCOPED_TRACE(each.label + " as " + std::to_string(each.code));
     Word code = each.code, attempt = 0, found = 1, unit = 0;
     UnitLabel label;
-    IU_CKLABL(store(UnitLabel{each.label}.words).id(), each.kind, code, attempt, label, found, unit, each.quantity);
+    IU_CKLABL(store(UnitLabel{each.label}.words).id(), each.kind, code, attempt, label, found, unit,
+              each.quantity);
     EXPECT_EQ(label, UnitLabel{each.label});
     EXPECT_EQ(std::tie(found, code, attempt), std::tie(each.found, each.new_code, each.attempt));
     EXPECT_TRUE(each.unit == kAny || unit == each.unit) << unit;

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
 #include "shared/scopes.h"
+#include "support/engine_test.h"
 
 namespace flowdeck {
 namespace {
@@ -38,10 +38,12 @@ TEST_F(VariableTables, SubTablesAreRepeatedAlongTheFirstDimension) {
   standin::define_record(101, {1, 2, 3});
   standin::define_record(102, {8, 9});
   standin::define_record(103, {});
-  IU_SIZRDR(table_of({{101, 6, 2}, {102, 0}, {0, 1}, {103, 2}, {102, 5}}), record, location, nullptr, 0, 0, total);
+  IU_SIZRDR(table_of({{101, 6, 2}, {102, 0}, {0, 1}, {103, 2}, {102, 5}}), record, location, nullptr, 0, 0,
+            total);
   EXPECT_EQ(total, 20);
   EXPECT_EQ(location, Record{record}.location());
-  EXPECT_THAT(Record{record}.words(), ElementsAre(1, 2, 3, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 8, 9, 8, 9, 0, 0));
+  EXPECT_THAT(Record{record}.words(),
+              ElementsAre(1, 2, 3, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 8, 9, 8, 9, 0, 0));
 }
 
 TEST_F(VariableTables, WithoutSubTablesThereIsOnlyATotal) {
