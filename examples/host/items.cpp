@@ -4,19 +4,13 @@
 
 #include "flowdeck/input.h"
 #include "host/reader_messages.h"
+#include "input/scanner/state.h"
 #include "standin/io_units.h"
 
 namespace flowdeck::host {
 namespace {
 
 constexpr std::size_t kLineLength = 256;
-
-/// The scanner reads the first line when both are 0.
-struct ScannerPosition : Words {
-  using Words::Words;
-  Word& characters_left() const { return word(516); }
-  Word& line_number() const { return word(527); }
-};
 
 /// The scanner takes no empty lines, tabs or carriage returns.
 std::string prepared(std::string_view text, Word level) {
@@ -57,9 +51,8 @@ bool is_delimiter(const Item& item, Word code) {
 
 void begin_input(std::string_view text, Word level) {
   standin::feed_unit(input_unit(), prepared(text, level));
-  const ScannerPosition position{DMS_LEX};
-  position.characters_left() = 0;
-  position.line_number() = 0;
+  scanner().characters_left() = 0;
+  scanner().line_number() = 0;
   for (const Word slot : one_to(kLastSlot)) LITEM(slot).consume();
   fill_window();
 }
