@@ -51,7 +51,7 @@ class SemanticConversion : public SymbolsFixture {
     return sentence;
   }
 
-  /// What the sentence processor makes of a list of values; `failed` says whether it gave up.
+  /// What the sentence processor makes of a list of values or, when it has `failed`, how it left them.
   Values convert(DataType type, Word qualifier, Word context, const Values& words,
                  Word subobject_sentence = 0) {
     const Word table = standin::define_keywords(
@@ -65,7 +65,9 @@ class SemanticConversion : public SymbolsFixture {
       if (phase == 1) subobjects().sentence() = subobject_sentence;
       if (phase == 2) failed = status != 0;
     }
-    const std::span<Word> converted = sentence.values(1);
+    const Record result{results[0]};
+    const std::span<Word> converted =
+        failed ? sentence.values(1) : result.words(result.word(1) - 1, result.word(0));
     return {converted.begin(), converted.end()};
   }
 
