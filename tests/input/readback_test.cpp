@@ -136,7 +136,8 @@ TEST_F(Readback, TheScannerReadsEveryRealBack) {
 
   feed(input);
   for (const Written& each : reals) {
-    IU_GETITM(1);
+    // Each line ends with a delimiter.
+    for (IU_GETITM(1); LITEM(1).type() == ItemType::delimiter; IU_GETITM(1)) LITEM(1).consume();
     ASSERT_THAT(LITEM(1).type(), testing::AnyOf(ItemType::real, ItemType::real_with_exponent)) << each.text;
     ASSERT_NEAR(LITEM(1).real() / each.value, 1, each.tolerance) << each.text;
     LITEM(1).consume();

@@ -77,6 +77,13 @@ bool is_number(const Name& item) {
   return value != -rmiss();
 }
 
+/// An object holds only eight characters, which also stand for a longer keyword that begins with them.
+template <class Row>
+Word keyword_row(const Table<Row>& table, const Name& object) {
+  const Word row = find_keyword_row(table, leading<3>(object.words));
+  return row > 0 ? row : table.find(object);
+}
+
 /// A substream sentence, which is about MIXED unless it begins with a substream's name.
 Choice GTKWT1(Name& item) {
   if (const auto kind = physical_type(item)) return {system_definition().substream_keywords(*kind)};
@@ -84,7 +91,7 @@ Choice GTKWT1(Name& item) {
   const Word code = system_definition().substream_keywords(ComponentKind::conventional);
   if (!is_number(item)) {
     const Borrowed<TKWTable> keywords{code};
-    if (find_keyword_row(keywords, leading<3>(item.words)) <= 0) {
+    if (keyword_row(keywords, item) <= 0) {
       report_invalid_item(item, keywords[1].keyword());
       item.words[0] = kRejectedObject;
       return {};
@@ -129,7 +136,7 @@ Choice GTKWT6(const Name& substream_attribute) {
 
 Choice GTKWT8(Name& variable_type) {
   const auto types = variable_type_table();
-  const Word row = types ? find_keyword_row(*types, leading<3>(variable_type.words)) : 0;
+  const Word row = types ? keyword_row(*types, variable_type) : 0;
   if (row <= 0) {
     report_invalid_variable_type(variable_type);
     return {};

@@ -52,18 +52,18 @@ class KeywordTables : public EngineTest {
     return table;
   }
 
-  Word fluid_ = standin::define_keywords(kFluid, {{"TEMP"}, {"UOMX"}, {"PRES"}, {"UOM"}});
+  Word fluid_ = standin::define_keywords(kFluid, {{"TEMP"}, {"UOMX"}, {"MASS-FLOW"}, {"UOM"}});
   Word solid_ = standin::define_keywords(kSolid, {{"SIZE"}});
   Name object_;
 };
 
 TEST_F(KeywordTables, OnlyASubstreamsNameIsConsumed) {
-  feed(" ASH 300 PRES 2 A B C\n");
+  feed(" ASH 300 TEMP 2 A B C\n");
   IU_GETITM(1);
   EXPECT_EQ(table_for(-1, "ASH", 1), solid_);
   EXPECT_EQ(object_, Name{"ASH"});
 
-  for (const char* item : {"300", "PRES"}) {
+  for (const char* item : {"300", "TEMP", "MASS-FLOW"}) {
     EXPECT_EQ(table_for(-1, item, 1), fluid_);
     EXPECT_EQ(object_, Name{"MIXED"});
     EXPECT_EQ(LITEM(1).slot_text().front(), text_word("300"));
