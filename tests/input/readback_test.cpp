@@ -129,7 +129,7 @@ TEST_F(Readback, TheScannerReadsEveryRealBack) {
       for (const auto& [form, tolerance] : {std::pair{kNormal, 5.1e-6}, {kLonger, 1e-8}}) {
         const Real value = mantissa * std::pow(10.0, power);
         reals.push_back({value, formatted(value, form), tolerance});
-        input += " " + reals.back().text + "\n";
+        input += " " + reals.back().text + " &\n";
       }
     }
   }
