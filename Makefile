@@ -1,9 +1,10 @@
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 export JOBS
 export CMAKE_BUILD_PARALLEL_LEVEL = $(JOBS)
 export CTEST_PARALLEL_LEVEL = $(JOBS)
 
-.PHONY: all test bench lint format clean packages
+.PHONY: all test bench fuzz lint format clean packages
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -16,6 +17,11 @@ test: build/release/build.ninja build/sanitize/build.ninja
 
 bench: build/release/build.ninja
 	cmake --build --preset release --target bench
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz --target fuzz_scanner
+	mkdir -p build/fuzz/corpus
+	cd build/fuzz && ./fuzz_scanner -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1000 corpus
 
 lint: build/release/build.ninja
 	cmake --preset release >/dev/null

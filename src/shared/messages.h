@@ -94,7 +94,7 @@ class Message {
  private:
   void add(std::string text) { lines_.push_back(std::move(text)); }
   void add(const Lines& more) { lines_.insert(lines_.end(), more.begin(), more.end()); }
-  void add(LongName name) { long_name_ = padded(name.text, name.width); }
+  void add(const LongName& name) { long_name_ = padded(name.text, name.width); }
   void add(Closing closing) {
     add(std::move(closing.text));
     has_closing_ = true;

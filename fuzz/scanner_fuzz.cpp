@@ -1,0 +1,58 @@
+#include <cstdlib>
+
+#include "host/engine.h"
+#include "shared/areas.h"
+#include "standin/io_units.h"
+#include "support/fortran_lines.h"
+
+namespace flowdeck {
+namespace {
+
+/// Each call consumes input, so more calls than this mean a hang.
+std::size_t most_items(std::string_view text) { return 10 * text.size() + 100; }
+
+void scan_keywords(std::string_view text, bool numbered) {
+  standin::feed_unit(input_unit(), numbered ? standin::numbered_lines(text) : std::string{text});
+  for (std::size_t count = 0; count < most_items(text); ++count) {
+    IU_GETITM(1);
+    const Item item = LITEM(1);
+    if (item.type() == ItemType::paragraph_word && code_at(item.text().data(), 1) == end_of_input_code())
+      return;
+    if (code_at(item.text().data(), 1) == '?') {
+      Word free_text = 0;
+      IU_RDLEXP(free_text);
+    }
+    item.consume();
+  }
+  std::abort();
+}
+
+void scan_fortran(std::string_view text, FortranMode mode) {
+  begin_fortran(text, mode);
+  for (std::size_t count = 0; count < most_items(text); ++count) {
+    const ScannedItem item = next_item();
+    if (item.ends_input() || item.type == ItemType::error || compile_progress().failed()) return;
+  }
+  std::abort();
+}
+
+/// The first byte says what the others are.
+void scan(std::string_view input) {
+  host::start_engine();
+  standin::capture_all_units();
+  const int choice = static_cast<unsigned char>(input.front()) % 5;
+  if (choice >= 1 && choice <= 3) {
+    scan_fortran(input.substr(1), FortranMode{choice});
+    IU_TOPUNC(0);
+  } else {
+    scan_keywords(input.substr(1), choice == 0);
+  }
+}
+
+}  // namespace
+}  // namespace flowdeck
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+  if (size > 0) flowdeck::scan({data, size});
+  return 0;
+}
