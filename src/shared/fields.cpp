@@ -20,10 +20,9 @@ std::string number_field(bool negative, std::string digits, int width) {
 
 std::string not_finite(Real value, int width) {
   if (std::isnan(value)) return right_aligned("NaN", width);
-  const std::string sign = value < 0 ? "-" : "+";
-  const bool spelled_out = width >= (value < 0 ? 9 : 8);
-  const std::string word = spelled_out ? "Infinity" : "Inf";
-  return right_aligned(value < 0 || width > std::ssize(word) ? sign + word : word, width);
+  const std::string sign = value < 0 ? "-" : "";
+  const std::string spelled_out = sign + "Infinity";
+  return right_aligned(std::ssize(spelled_out) <= width ? spelled_out : sign + "Inf", width);
 }
 
 std::string digits_of(Real magnitude, std::chars_format format, int decimals) {
@@ -64,7 +63,9 @@ std::string scientific(Real value, int width, int decimals, Scale scale) {
   std::erase(mantissa, '.');
   mantissa.insert(shifted ? 0 : 1, shifted ? "0." : ".");
   const int exponent = std::stoi(plain.substr(letter + 1)) + (shifted && value != 0 ? 1 : 0);
-  return number_field(std::signbit(value), mantissa + exponent_text(exponent), width);
+  const std::string digits = mantissa + exponent_text(exponent);
+  if (shifted) return number_field(std::signbit(value), digits, width);
+  return right_aligned(std::signbit(value) ? "-" + digits : digits, width);
 }
 
 std::string characters(std::string_view text, int width) {
