@@ -7,6 +7,7 @@
 namespace flowdeck {
 
 struct StoredLine : Link {
+  static constexpr Word kHeaderWords = 4;
   static constexpr Word kUnlabelledTag = -1;
   static constexpr Word kLabelledTag = -2;
   static constexpr Word kLastLabelColumn = 5;
@@ -32,9 +33,6 @@ struct StoredLine : Link {
   bool holds_statement() const { return !is_comment() && !is_blank(2, length()); }
   bool is_continuation() const { return column(kContinuationColumn) != ' '; }
   bool has_label_on_continuation() const { return !is_blank(3, kLastLabelColumn); }
-
- private:
-  static constexpr Word kHeaderWords = 4;
 };
 
 enum class CompileError : Word {

@@ -1,0 +1,145 @@
+#include "scanner_fixture.h"
+
+namespace flowdeck {
+namespace {
+
+using enum FortranMode;
+
+class InlineFortran : public ScannerTest {
+ protected:
+  InlineFortran() { host::start_label_table(20); }
+
+  static std::string statements(FortranMode mode, std::string_view text) {
+    messages().clear();
+    host::enter_fortran(mode, text);
+    std::string items = scanned();
+    IU_TOPUNC(0);
+    return items;
+  }
+
+  static Word error() { return code_of(compile_progress().error()); }
+};
+
+TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
+  const Case cases[] = {
+      {"A_1-2+B(1,2:3)", "1:A_1 9:- 3:2 9:+ 1:B 9:( 3:1 9:, 3:2 9:: 3:3 9:)"},
+      {"1.5E-3-2E+1,1E*X", "5:1.5E-3 9:- 5:2E+1 9:, 2:1E 9:* 1:X"},
+      {".NOT.1.EQ.2. N E Q V .X", "9:\1 3:1 9:\6 3:2 9:\13 1:X"},
+      {"'AB'<1.E1.", "12:AB 9:< 5:1.E1", {11, 7}},
+      {"1.2.3", "4:1.2 4:.3", {11}},
+      {"1.5E,2.D+ -1", "4:1.5 9:, 4:2. 9:- 3:1", {14, 14}},
+      {"'AB", "", {10}},
+      {"\"AB", "", {9}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(statements(expression, c.text), c.items) << c.text;
+    EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
+}
+
+TEST_F(InlineFortran, StatementsFollowTheirColumns) {
+  const Record lines = allocate(2);
+  compile_progress().statement_lines() = lines.location();
+  EXPECT_EQ(
+      statements(unlabelled, "C FIRST\n      X = 1 +\nC\n     &  2\n\n" + padded("      Y", 71) + "ZLOST"),
+      "1:X 9:= 3:1 9:+ 3:2 | 1:Y 1:Z |");
+  EXPECT_THAT(std::vector(lines.words().begin(), lines.words().end()), ElementsAre(2, 6));
+  EXPECT_EQ(compile_progress().statement_number(), 2);
+}
+
+TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
+  const Word other = host::store_fortran_lines("      B\n      C", StoredLine::kLabelledTag);
+  const Word first = host::store_fortran_lines("      A", StoredLine::kUnlabelledTag, other);
+  host::enter_fortran(unlabelled, first);
+  EXPECT_EQ(scanned(), "1:A |");
+  EXPECT_EQ(scanned(), "");
+  host::enter_fortran(labelled, first);
+  EXPECT_EQ(scanned(), "1:B | 1:C |");
+}
+
+TEST_F(InlineFortran, ACompileErrorEndsTheText) {
+  const std::tuple<FortranMode, std::string, std::string, Word> cases[] = {
+      {unlabelled, "C ONLY", "", 0},
+      {unlabelled, "     &A", "", 36},
+      {unlabelled, "      A B\n   1 &C", "1:A 1:B", 41},
+      {labelled, " 1 2  A", "", 78},
+      {labelled, "      A\n 0    B", "1:A |", 78},
+      {unlabelled, " 10   A", "", 79},
+      {unlabelled, "      A\n 10   B", "1:A |", 79},
+      {expression, "A", "1:A", 0},
+      {labelled, " 10\n     &A", "1:A |", 0},
+      {labelled, " 10   A", "-2:", 35},
+  };
+  for (const auto& [mode, text, items, code] : cases) {
+    EXPECT_EQ(statements(mode, text), items) << text;
+    EXPECT_EQ(error(), code) << text;
+  }
+  EXPECT_EQ(compiler().first_label(), 10);
+  EXPECT_TRUE(is_live(line_with_bad_label()));
+}
+
+TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {
+  feed("A B D E-1,2 <F> G_H");
+  IU_GETITM(4);
+  const std::vector<Word> classes(DMS_LEX, DMS_LEX + 256);
+  IU_TOPUNC(code_of(labelled));
+  statements(unlabelled, "      X = 1E & ;");
+  IU_TOPUNC(0);
+  EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes);
+  EXPECT_EQ(scanned(), "1:B 1:D 1:E-1,2 11:F 1:G 1:H |");
+}
+
+TEST_F(InlineFortran, UsesOfALabelMustAgree) {
+  struct Use {
+    Word use, kind, flag;
+  };
+  const std::tuple<Use, Use, Word> cases[] = {
+      {{0, -1, 0}, {0, -1, 0}, 35}, {{0, -1, 0}, {0, 1, 0}, 0},  {{0, -1, 0}, {1, 1, 0}, 42},
+      {{1, 2, 0}, {1, -1, 0}, 43},  {{0, 1, 0}, {1, -1, 0}, 82}, {{1, -1, 0}, {0, 1, 0}, 82},
+      {{1, 1, 1}, {0, 1, 0}, 83},   {{0, 1, 0}, {1, 1, 1}, 83},  {{1, 1, 1}, {0, 1, 1}, 0},
+  };
+  host::start_label_table(2);
+  Word row = 0;
+  for (const auto& [first, second, code] : cases) {
+    compile_progress().error() = CompileError::none;
+    ++row;
+    EXPECT_EQ(IU_IADSLB(10 * row, first.use, first.kind, first.flag, 77), row);
+    EXPECT_EQ(IU_IADSLB(10 * row, second.use, second.kind, second.flag, 88), code == 0 ? row : -1);
+    EXPECT_EQ(error(), code) << row;
+  }
+  const Record table{compiler().label_table()};
+  EXPECT_EQ(table.location(), compiler().label_table_location());
+  EXPECT_THAT(std::vector(table.address(), table.address(14)),
+              ElementsAre(4, 5, 22, 9, 10, -1, 0, 77, 0, 20, 1, 0, 0, 0));
+}
+
+TEST_F(InlineFortran, CommonAndIncludeLinesAreFound) {
+  const auto found = [](const std::string& text, Word tag = StoredLine::kUnlabelledTag) {
+    return IU_HASCMNT(host::store_fortran_lines("      X = 1\n\n" + text, tag));
+  };
+  for (const char* text : {"      COMMON/X/ A", "  common a", " #Include \"x\""})
+    EXPECT_EQ(found(text), 1) << text;
+  for (const char* text : {" ACOMMON X", "C COMMON A", "*#include", " ! COMMON A", " COMMONS = 1"}) {
+    EXPECT_EQ(found(text), 0) << text;
+  }
+  EXPECT_EQ(found(" COMMON A", StoredLine::kLabelledTag), 0);
+}
+
+TEST(Tokens, FollowDelimitersAndQuotes) {
+  Word quote = 0;
+  const auto tokens = [&](std::string_view text) {
+    Lines found;
+    for (Word start = 0, last = 0; IU_ANXTOK(text.data(), start, last, quote, text.size()), start != 0;) {
+      found.emplace_back(text.substr(start - 1, last - start + 1));
+    }
+    return found;
+  };
+  EXPECT_THAT(tokens(" AB(C)=\"D'E\" F+G  "), ElementsAre("AB", "(", "C", ")", "=", "\"D'E\"", "F+G"));
+  EXPECT_THAT(tokens("X'AB"), ElementsAre("X", "'AB"));
+  EXPECT_EQ(quote, '\'');
+  EXPECT_THAT(tokens(" C' D"), ElementsAre(" C'", "D"));
+  EXPECT_EQ(quote, 0);
+}
+
+}  // namespace
+}  // namespace flowdeck

@@ -1,0 +1,139 @@
+#include <random>
+
+#include "scanner_fixture.h"
+
+namespace flowdeck {
+namespace {
+
+using KeywordInput = ScannerTest;
+
+TEST_F(KeywordInput, IsCutIntoItems) {
+  const Case cases[] = {
+      {"", ""},
+      {"BLOCK B1 HEATER", "6:BLOCK 1:B1 1:HEATER |"},
+      {"DEF-X ABCDEFGH ABCDEFGHI $A,B+C:D", "6:DEF-X 1:ABCDEFGH 2:ABCDEFGHI 1:$A,B+C:D |"},
+      {"DEF- X", "1:X |"},
+      {" T=(1*2)? - /  \n A", "1:T 9:= 9:( 3:1 9:* 3:2 9:) 9:? 9:- 9:/ 1:A |"},
+      {" 12AB 12-3 1E 1E+ 1E5 1D-5X", "1:12AB 1:12-3 2:1E 2:1E+ 5:1E5 1:1D-5X |"},
+      {" +7 -.5 2. -1.5D+3 2147483647 -2147483648", "3:+7 4:-.5 4:2. 5:-1.5D+3 3:2147483647 4:-2147483648 |"},
+      {" 1.5.2 ABC.D 1.5E 1.A -1E+ 1.E5,2", "13:1.5.2 13:ABC.D 13:1.5E 13:1.A 13:-1E+ 13:1.E5,2 |"},
+      {" 'IT''S  SO' \"  A   \"\"B\"", "2:IT'S  SO 2:A \"B |"},
+      {" 'AB\n DEF' \"G\n   H\"", "2:ABDEF 2:G H |"},
+      {" 'ABC\nDEF", "1:DEF |"},
+      {" 5 <KG / 'HR'] {C}", "3:5 11:KG/HR 11:C |"},
+      {" A & B\n C ; D\n ABCDEF;\n;E", "1:A 1:C | 1:ABCDEF | |"},
+      {"C NOTE\nF     X = 1\nFLASH", "7:C NOTE 7:      X = 1 6:FLASH |"},
+      {" aB", "1:AB |"},
+      {" Ab", "1:A 1:B |"},
+      {" " + std::string(254, 'A') + "=", "2:" + std::string(254, 'A') + " 9:= |"},
+      {"C " + std::string(78, 'X'), "7:C " + std::string(78, 'X')},
+      {"EBS A_B '    X'\nEBSC\nNEXT A_B '    X'", "6:EBS 1:A_B 2:X | 6:EBSC | 6:NEXT 1:A 1:B |", {1}},
+
+      {" ,A", "1:A |", {1}},
+      {" '\xFF\xFE\xEF' \xFF", "2:~~~ |", {1}},
+      {"a", "1:A |", {2}},
+      {"\nA", "| 6:A |", {2}},
+      {" +A", "1:A |", {3}},
+      {" -.A", "1:A |", {7}},
+      {" -12AB -3,", "3:-12 1:AB 3:-3 |", {11, 11, 1}},
+      {" AB. C", "13:AB. 1:C |", {11}},
+      {" 1 <KG\nB", "3:1 6:B |", {17}},
+      {"F " + std::string(71, 'X'), "7:  " + std::string(71, 'X'), {18}},
+  };
+  expect_no_records_left();
+  for (const Case& c : cases) {
+    EXPECT_EQ(scanned(c.text), c.items) << c.text;
+    EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
+}
+
+TEST_F(KeywordInput, MessagesNameTheCharacter) {
+  scanned(" -12AB -. X\n\n");
+  ASSERT_EQ(messages().size(), 3U);
+  EXPECT_THAT(messages()[0].lines, ElementsAre("      THE CHARACTER: \"A    \" (DECIMAL           65)",
+                                               "      IS INVALID AT THE END OF THE STRING: -12A",
+                                               "      DELIMITER IS ASSUMED TO PRECEDE THIS CHARACTER."));
+  EXPECT_THAT(messages()[1], IsMessage("NXTITM", 7, Severity::error,
+                                       "\"BLANK\". (DECIMAL EQUIVALENT = 32) \"-.\" IGNORED."));
+  EXPECT_THAT(messages()[2], IsMessage("NXTITM", 2, Severity::error, "\"EOL \""));
+}
+
+TEST_F(KeywordInput, NumbersCarryBothValues) {
+  feed(" -42 -2.9 1E36 1.2.3 25D-1 1E999", 3);
+  std::vector<std::tuple<Word, Word, Real>> values;
+  const Real marker = rmiss();
+  host::scan_to_end(10, [&](const Item& item) {
+    values.emplace_back(code_of(item.type()), item.integer(), item.real());
+    EXPECT_EQ(item.level(), 3);
+  });
+  using Value = std::tuple<Word, Word, Real>;
+  EXPECT_THAT(values, ElementsAre(Value{3, -42, -42}, Value{4, -2, -2.9}, Value{5, 0, 1e36}, Value{13, 0, 0},
+                                  Value{5, 2, 2.5}, Value{13, 0, 0}, Value{9, 0, 0}));
+  EXPECT_EQ(rmiss(), marker);
+}
+
+TEST_F(KeywordInput, LinesMayBearAnyNumber) {
+  standin::feed_unit(input_unit(), "         0    0A B\n   1000000    0X Y\n   1000001    0Z\n");
+  EXPECT_EQ(scanned(), "6:A 1:B | 6:X 1:Y | 6:Z |");
+  EXPECT_EQ(scanner().line_number(), 1'000'000);
+  feed("LATE");
+  EXPECT_EQ(scanned(), "");
+}
+
+TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
+  feed("'ABCDEFG\n HIJ'");
+  std::vector<Word> text(2);
+  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+  Real real = 0;
+  message_context().ignoring() = Ignoring::paragraph;
+  while (type != code_of(ItemType::long_word))
+    IU_NXTITM(2, type, text.data(), length, whole, real, number, level);
+  EXPECT_EQ(unpack(text), "ABCDEFGH");
+  EXPECT_EQ(length, 8);
+  EXPECT_EQ(message_context().ignoring(), Ignoring::paragraph);
+}
+
+TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
+  settings().character_set() = 0;
+  EXPECT_EQ(scanned("\xC1\xE9\x40\xD1\xF1\x7E\xAD\xD2\xBD\x40\x40\x5C"),  // AZ J1=[K]  *
+            "6:\xC1\xE9 1:\xD1\xF1 9:\x7E 11:\xD2 9:\x5C |");
+  EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 191);
+  EXPECT_THAT(std::vector(DMS_LEX + 521, DMS_LEX + 527), ElementsAre(240, 78, 96, 197, 196, 75));
+
+  settings().character_set() = 6;
+  EXPECT_EQ(scanned("\xC1\xA0\xC2\xBD"), "6:\xC1 1:\xC2 9:\xBD |");  // A B=
+  EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 193);
+  EXPECT_EQ(scanner().line_start(), 252);
+}
+
+TEST_F(KeywordInput, AForbiddenCharacterGivesErrorItems) {
+  scanner().class_of('@') = CharacterClass::forbidden;
+  feed(" AB@");
+  IU_GETITM(1);
+  EXPECT_EQ(LITEM(1).type(), ItemType::error);
+  EXPECT_EQ(LITEM(4).type(), ItemType::error);
+}
+
+TEST_F(KeywordInput, AnyBytesEndInTheEndOfInput) {
+  constexpr std::string_view kTelling = "  \n\n'\"<>&;/.+-,EDCF019";
+  std::mt19937 random;
+  expect_no_records_left();
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes(random() % 400, ' ');
+    for (char& byte : bytes) {
+      byte = round % 2 == 0 ? static_cast<char>(random()) : kTelling[random() % kTelling.size()];
+    }
+    scanned(bytes);
+
+    const FortranMode mode{1 + round % 3};
+    const Word labels = host::start_label_table(0);
+    const Word text = host::enter_fortran(mode, "      " + bytes);
+    scanned();
+    IU_TOPUNC(0);
+    mode == FortranMode::expression ? release(text) : release_chain(text);
+    release(labels);
+  }
+}
+
+}  // namespace
+}  // namespace flowdeck
