@@ -29,6 +29,7 @@ inline Word start_label_table(Word capacity) {
   const Record table = allocate(kHeader + capacity * kWidth);
   std::ranges::copy(std::array{kHeader, kWidth, capacity}, table.address());
   compiler().label_table_location() = table.location();
+  compiler().code_location() = table.location();  // Nothing is compiled here, so any live word will do.
   return compiler().label_table() = table.id();
 }
 
