@@ -86,6 +86,17 @@ struct SCLREC : Link {
   }
 };
 
+/// The size limits of all substreams of a class that carry a size distribution: distinct, in ascending order.
+struct PSDMSH : Record {
+  static constexpr Word kSize = 3;
+  using Record::Record;
+  Word& limit_count() const { return word(0); }
+  // Real records of one word per limit.
+  Word& first_work_record() const { return word(1); }
+  Word& second_work_record() const { return word(2); }
+  std::span<Real> limits() const { return span_of(&real(0), limit_count()); }
+};
+
 /// A substream class.
 struct PSCREC : Link {
   static constexpr Word size_for(Word attributes) { return 11 + AttributeEntry::kWidth * attributes; }
