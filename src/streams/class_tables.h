@@ -85,7 +85,8 @@ Word find_attribute(AttributeKind kind, const Name& name);
 /// the new one, or 0 when the table names a type that does not exist.
 Word LDAT(AttributeKind kind, Word row);
 
-/// Makes the record of the built-in substream of a row of the substream table, loading its class as needed.
-SUBREC LDSSCL(Word row);
+/// Makes the record of the built-in substream of a row of the substream table, loading its class as needed,
+/// and gives its ID; 0 when the class is not built in either.
+Word LDSSCL(Word row);
 
 }  // namespace flowdeck
