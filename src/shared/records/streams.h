@@ -35,9 +35,16 @@ struct STRREC : Record {
   /// Shared by the outlets of one block.
   Word& shared_record() const { return word(17); }
   Word& assay() const { return word(19); }
+  /// Missing until the engine sets it.
+  Word& unset_word() const { return word(20); }
+  Word& feed_default() const { return word(22); }
+  Word& condition_record() const { return word(24); }
+  Word& work_values() const { return word(25); }  ///< A real record of one value for each stream value.
   Word& option_record() const { return word(26); }
   Word& extra_values() const { return word(28); }
   Word& phase_record() const { return word(30); }
+  /// The engine fills the words from here with an identifier, of which the third word is kept.
+  Word* identifier() const { return address(31); }
 };
 
 /// An attribute as a stream class or a substream class lists it.
