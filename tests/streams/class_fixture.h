@@ -6,6 +6,7 @@
 
 #include "flowdeck/streams.h"
 #include "host/sample_classes.h"
+#include "shared/records/globals.h"
 #include "shared/records/streams.h"
 #include "standin/flowsheet.h"
 #include "support/input_test.h"
