@@ -103,7 +103,7 @@ void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& sectio
                const Real* zwitterions) noexcept {
   const Word own_chemistry = chemistry;
   const Word own_set = option_set;
-  if (own_chemistry == 0 || own_set == 0) return;
+  if (!names_record(own_chemistry) || !names_record(own_set)) return;
   Check check{.chemistry = Chemistry{own_chemistry}.name(), .method = OptionSetRecord{own_set}.name(), .section = section};
 
   Word unused = 0;
