@@ -54,18 +54,17 @@ void add_attributes(Language& language) {
 
   const std::vector<Word> attribute_widths{2, 2, 1, 1};
   const Word intervals = standin::define_record(language.new_code(), {std::ssize(kSizeLimits) - 1});
-  tables().substream_attributes() = table(
-      language, attribute_widths,
-      {{{1, "PSD"}, {2, "PSD"}, {3, intervals}, {4, real_list(language, kSizeLimits)}}});
+  tables().substream_attributes() =
+      table(language, attribute_widths,
+            {{{1, "PSD"}, {2, "PSD"}, {3, intervals}, {4, real_list(language, kSizeLimits)}}});
   tables().stream_attributes() = table(language, attribute_widths, {{{1, "COST"}, {2, "COST"}}});
 }
 
 void add_substreams(Language& language) {
-  tables().substream_types() =
-      table(language, {2, 1},
-            {{{1, "MIXED"}, {2, ComponentKind::conventional}},
-             {{1, "SOLID"}, {2, ComponentKind::conventional}},
-             {{1, "NC"}, {2, ComponentKind::nonconventional}}});
+  tables().substream_types() = table(language, {2, 1},
+                                     {{{1, "MIXED"}, {2, ComponentKind::conventional}},
+                                      {{1, "SOLID"}, {2, ComponentKind::conventional}},
+                                      {{1, "NC"}, {2, ComponentKind::nonconventional}}});
   const Word sized = name_list(language, {"PSD"});
   tables().substream_classes() = table(language, {2, 2, 1},
                                        {{{1, "MIXED"}, {2, "MIXED"}},
@@ -74,7 +73,8 @@ void add_substreams(Language& language) {
                                         {{1, "NCSOLID"}, {2, "NC"}, {3, sized}},
                                         {{1, "AQUEOUS"}, {2, "MIXED"}}});
   std::vector<Row> substreams;
-  for (const char* name : {"MIXED", "SOLID", "SIZED", "NCSOLID", "AQUEOUS"}) substreams.push_back({{1, name}, {2, name}});
+  for (const char* name : {"MIXED", "SOLID", "SIZED", "NCSOLID", "AQUEOUS"})
+    substreams.push_back({{1, name}, {2, name}});
   tables().substreams() = table(language, {2, 2}, substreams);
 }
 
@@ -82,10 +82,12 @@ void add_stream_classes(Language& language) {
   const auto with = [&](const char* name, const std::vector<std::string>& substreams) {
     return Row{{1, name}, {3, name_list(language, substreams)}};
   };
-  tables().stream_classes() =
-      table(language, {2, 1, 1},
-            {with("PLAIN", {"MIXED"}), with("SOLIDS", {"MIXED", "SOLID"}), with("SIZED", {"MIXED", "SIZED"}),
-             with("NONCONV", {"MIXED", "NCSOLID"}), {{1, "PRICED"}, {2, name_list(language, {"COST"})}}});
+  tables().stream_classes() = table(language, {2, 1, 1},
+                                    {with("PLAIN", {"MIXED"}),
+                                     with("SOLIDS", {"MIXED", "SOLID"}),
+                                     with("SIZED", {"MIXED", "SIZED"}),
+                                     with("NONCONV", {"MIXED", "NCSOLID"}),
+                                     {{1, "PRICED"}, {2, name_list(language, {"COST"})}}});
 }
 
 standin::KeywordDefinition names(const char* keyword) {

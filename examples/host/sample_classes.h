@@ -9,8 +9,8 @@
 /// Built in are the substream types MIXED, SOLID and NC (nonconventional); the substream attribute PSD of
 /// four size intervals, with the limits 0.1, 1, 10, 100 and 1000; the stream attribute COST of two values;
 /// the substream classes and substreams MIXED, SOLID, SIZED (a solid with PSD), NCSOLID (nonconventional,
-/// with PSD) and AQUEOUS (a second one of type MIXED); and the stream classes PLAIN (MIXED), SOLIDS (MIXED SOLID), SIZED (MIXED SIZED), NONCONV
-/// (MIXED NCSOLID) and PRICED (the attribute COST).
+/// with PSD) and AQUEOUS (a second one of type MIXED); and the stream classes PLAIN (MIXED), SOLIDS (MIXED
+/// SOLID), SIZED (MIXED SIZED), NONCONV (MIXED NCSOLID) and PRICED (the attribute COST).
 #pragma once
 
 #include "host/language.h"

@@ -15,7 +15,8 @@ constexpr Name kSizeDistribution = "PSD";
 constexpr Word kStartingVectors = 3;
 
 void report_redefined(const Name& attribute) {
-  kReporter.report(1, Severity::fatal, line("YOU HAVE TRIED TO MODIFY ATTRIBUTE: ", in_quotes(attribute), "."),
+  kReporter.report(1, Severity::fatal,
+                   line("YOU HAVE TRIED TO MODIFY ATTRIBUTE: ", in_quotes(attribute), "."),
                    line("STREAM AND SUBSTREAM ATTRIBUTES CANNOT BE MODIFIED"), line("DURING AN EDIT RUN."));
 }
 
@@ -53,7 +54,8 @@ Word lay_out_dimensions(const ATTREC& record, const Table<DimensionRow>& dimensi
   const RealRecord starting = allocate_reals(kStartingVectors * total);
   for (const Dimension dimension : record.dimensions()) {
     for (const Word vector : one_to(kStartingVectors)) {
-      const auto elements = starting.reals((vector - 1) * total + dimension.start() - 1, dimension.element_count());
+      const auto elements =
+          starting.reals((vector - 1) * total + dimension.start() - 1, dimension.element_count());
       std::ranges::fill(elements, dimensions[dimension.row()].value(vector));
     }
   }
@@ -111,8 +113,8 @@ void enter_attribute(AttributeKind kind, const ATTREC& record) {
 
 void IU_BATTR(const Word& kind, const Name& name, const Word& type_row, const Word& labels,
               const Word& values) noexcept {
-  const AttributeKind own_kind = kind == code_of(AttributeKind::stream) ? AttributeKind::stream
-                                                                        : AttributeKind::substream;
+  const AttributeKind own_kind =
+      kind == code_of(AttributeKind::stream) ? AttributeKind::stream : AttributeKind::substream;
   const Name own_name = name;
   const Word own_row = type_row;
   const Table<AttributeTypeRow> types = attribute_types(own_kind);

@@ -47,7 +47,8 @@ Word LDAT(AttributeKind kind, Word row) {
 
   const Name type = entry.type();
   Word type_row = 0;
-  IU_BULIN(kind == AttributeKind::stream ? tables().stream_attribute_types() : tables().substream_attribute_types(),
+  IU_BULIN(kind == AttributeKind::stream ? tables().stream_attribute_types()
+                                         : tables().substream_attribute_types(),
            type, type_row);
   if (type_row == 0) {
     report_unknown_type(type, name);

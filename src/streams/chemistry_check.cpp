@@ -37,9 +37,7 @@ std::string method_line(const Check& check, bool because) {
   return line(lead, marked(check.method));
 }
 
-Lines section_lines(const Check& check) {
-  return check.section_line ? Lines{*check.section_line} : Lines{};
-}
+Lines section_lines(const Check& check) { return check.section_line ? Lines{*check.section_line} : Lines{}; }
 
 void report_missing_constants(const Check& check) {
   kReporter.report(1, Severity::error, line("CHEMICAL EQUILIBRIUM CONSTANTS SHOULD BE PROVIDED"),
@@ -55,14 +53,15 @@ void report_mismatch(const Check& check, ReferenceState constants) {
   const bool symmetric = constants == ReferenceState::symmetric;
   const std::string_view given_state = symmetric ? "SYMMETRIC" : "UNSYMMETRIC";
   const std::string_view used_state = symmetric ? "UNSYMMETRIC" : "SYMMETRIC";
-  kReporter.report(symmetric ? 2 : 3, Severity::error,
-                   line("CHEMICAL EQUILIBRIUM CONSTANTS SPECIFIED FOR CHEMISTRY ", in_quotes(check.chemistry)),
-                   line("ARE BASED ON THE ", given_state, " REFERENCE STATE FOR IONIC SPECIES."),
-                   method_line(check, false), section_lines(check),
-                   line("ARE USING THE ", used_state, " REFERENCE STATE FOR IONIC SPECIES."),
-                   line("PLEASE EITHER CORRECT THE REFERENCE STATE, OR"),
-                   line("USE AN PROPERTY METHOD BASED ON THE CORRECT REFERENCE STATE, OR"),
-                   line("REMOVE THE REFERENCE TO THIS CHEMISTRY WHEN USING THE PROPERTY METHOD"));
+  kReporter.report(
+      symmetric ? 2 : 3, Severity::error,
+      line("CHEMICAL EQUILIBRIUM CONSTANTS SPECIFIED FOR CHEMISTRY ", in_quotes(check.chemistry)),
+      line("ARE BASED ON THE ", given_state, " REFERENCE STATE FOR IONIC SPECIES."),
+      method_line(check, false), section_lines(check),
+      line("ARE USING THE ", used_state, " REFERENCE STATE FOR IONIC SPECIES."),
+      line("PLEASE EITHER CORRECT THE REFERENCE STATE, OR"),
+      line("USE AN PROPERTY METHOD BASED ON THE CORRECT REFERENCE STATE, OR"),
+      line("REMOVE THE REFERENCE TO THIS CHEMISTRY WHEN USING THE PROPERTY METHOD"));
 }
 
 /// The section's path up to its first blank.
@@ -104,7 +103,9 @@ void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& sectio
   const Word own_chemistry = chemistry;
   const Word own_set = option_set;
   if (!names_record(own_chemistry) || !names_record(own_set)) return;
-  Check check{.chemistry = Chemistry{own_chemistry}.name(), .method = OptionSetRecord{own_set}.name(), .section = section};
+  Check check{.chemistry = Chemistry{own_chemistry}.name(),
+              .method = OptionSetRecord{own_set}.name(),
+              .section = section};
 
   Word unused = 0;
   Word constants_basis = 0;

@@ -133,7 +133,7 @@ void IU_PRMSTM(const Word& first, const Word& last, const Name& stream_class, co
   for (Word id = own_first; id != 0;) {
     const Word next = STRREC{id}.next();
     assign(id, given_class);
-    if (id == own_last) break;
+    if (id == own_last || next == own_first) break;
     id = next;
   }
 }

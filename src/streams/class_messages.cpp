@@ -11,27 +11,32 @@ constexpr Reporter kSubstreamClasses{"PCSMPR"};
 }  // namespace
 
 void undefined_attribute(const Name& attribute) {
-  kStreamClasses.report(1, Severity::severe, line("STREAM ATTRIBUTE ", in_quotes(attribute), " HAS NOT BEEN DEFINED."),
+  kStreamClasses.report(1, Severity::severe,
+                        line("STREAM ATTRIBUTE ", in_quotes(attribute), " HAS NOT BEEN DEFINED."),
                         line("THIS STREAM ATTRIBUTE WILL BE IGNORED."));
 }
 
 void attribute_given_twice(const Name& attribute, const Name& stream_class) {
-  kStreamClasses.report(2, Severity::warning, line("DUPLICATE ASSIGNMENT OF STREAM ATTRIBUTE: ", in_quotes(attribute)),
+  kStreamClasses.report(2, Severity::warning,
+                        line("DUPLICATE ASSIGNMENT OF STREAM ATTRIBUTE: ", in_quotes(attribute)),
                         line("TO STREAM CLASS: ", in_quotes(stream_class), "."));
 }
 
 void undefined_substream(const Name& substream) {
-  kStreamClasses.report(3, Severity::severe, line("SUBSTREAM ID: ", in_quotes(substream), " IS NEITHER BUILT-IN OR"),
+  kStreamClasses.report(3, Severity::severe,
+                        line("SUBSTREAM ID: ", in_quotes(substream), " IS NEITHER BUILT-IN OR"),
                         line("PREVIOUSLY DEFINED.  IT WILL BE IGNORED."));
 }
 
 void substream_given_twice(const Name& substream, const Name& stream_class) {
-  kStreamClasses.report(4, Severity::warning, line("DUPLICATE ASSIGNMENT OF SUBSTREAM: ", in_quotes(substream)),
+  kStreamClasses.report(4, Severity::warning,
+                        line("DUPLICATE ASSIGNMENT OF SUBSTREAM: ", in_quotes(substream)),
                         line("TO STREAM CLASS: ", in_quotes(stream_class), "."));
 }
 
 void mixed_not_first(const Name& stream_class) {
-  kStreamClasses.report(5, Severity::error, line("SUBSTREAM WITH TYPE ", in_quotes("MIXED"), " MUST BE THE FIRST"),
+  kStreamClasses.report(5, Severity::error,
+                        line("SUBSTREAM WITH TYPE ", in_quotes("MIXED"), " MUST BE THE FIRST"),
                         line("SUBSTREAM IN STREAM CLASS: ", in_quotes(stream_class), ".  INPUT"),
                         line("TRANSLATION WILL CONTINUE, BUT SIMULATION WILL"), line("NOT BE EXECUTED."));
 }
@@ -82,16 +87,15 @@ void substream_attribute_given_twice(const Name& attribute, const Name& substrea
 }
 
 void substream_class_redefined(const Name& substream_class) {
-  kSubstreamClasses.report(4, Severity::fatal,
-                           line("SUBSTREAM CLASS: ", in_quotes(substream_class), " HAS ALREADY BEEN DEFINED."),
-                           line("YOU CANNOT REDEFINE A SUBSTREAM CLASS IN AN EDIT RUN."));
+  kSubstreamClasses.report(
+      4, Severity::fatal, line("SUBSTREAM CLASS: ", in_quotes(substream_class), " HAS ALREADY BEEN DEFINED."),
+      line("YOU CANNOT REDEFINE A SUBSTREAM CLASS IN AN EDIT RUN."));
 }
 
 void nonconventional_without_components() {
-  kSubstreamClasses.report(5, Severity::error,
-                           line("MUST EITHER INCLUDE ", in_quotes("NC-COMPS"), " FOR NC-TYPE SUBSTREAMS, "),
-                           line("OR DROP THE NC-TYPE SUBSTREAM IF THERE ARE NO "),
-                           line("NONCONVENTIONAL COMPONENTS."));
+  kSubstreamClasses.report(
+      5, Severity::error, line("MUST EITHER INCLUDE ", in_quotes("NC-COMPS"), " FOR NC-TYPE SUBSTREAMS, "),
+      line("OR DROP THE NC-TYPE SUBSTREAM IF THERE ARE NO "), line("NONCONVENTIONAL COMPONENTS."));
 }
 
 }  // namespace flowdeck::class_messages

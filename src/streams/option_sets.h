@@ -17,7 +17,7 @@ struct OptionSet : std::array<Word, 6> {
     return set;
   }
   Word& option_set() { return (*this)[0]; }
-  Word& chemistry() { return (*this)[2]; }  ///< 0 for none.
+  Word& chemistry() { return (*this)[2]; }        ///< 0 for none.
   Word& true_components() { return (*this)[3]; }  ///< 0 for NO.
 };
 

@@ -28,9 +28,10 @@ struct BlockOptions : Record {
 std::string plural(Word count) { return marked(count > 1 ? "S" : " "); }
 
 void report_too_many(Word given_sets, Word accepted) {
-  kReporter.report(1, Severity::error,
-                   line(marked(integer(given_sets, 12)), " PROPERTY OPTION SET", plural(given_sets), " SPECIFIED,"),
-                   line("BUT THIS MODEL ONLY ACCEPTS ", marked(integer(accepted, 12)), " SET", plural(accepted), "."));
+  kReporter.report(
+      1, Severity::error,
+      line(marked(integer(given_sets, 12)), " PROPERTY OPTION SET", plural(given_sets), " SPECIFIED,"),
+      line("BUT THIS MODEL ONLY ACCEPTS ", marked(integer(accepted, 12)), " SET", plural(accepted), "."));
 }
 
 void report_true_components(const OptionSet& set) {
@@ -57,7 +58,8 @@ std::vector<Real> parameter_values(const Name& name) {
   const Word directory_id = glob2().parameter_directory();
   if (!names_record(directory_id)) return values;
   const ParameterDirectory directory{directory_id};
-  const Word entry = DMS_KIDVEC(name, directory.first_entry(), DirectoryParameter::kWidth, 1, 2, 1, directory.count());
+  const Word entry =
+      DMS_KIDVEC(name, directory.first_entry(), DirectoryParameter::kWidth, 1, 2, 1, directory.count());
   if (entry == 0) return values;
   const DirectoryParameter parameter = directory.entries()[entry];
   if (given(parameter.position()) && !values.empty()) {
@@ -96,7 +98,8 @@ OptionSet set_from_entry(const OptionSentence& options, Word entry, const Option
 }
 
 /// The entries whose key stands at each place of the key list; the base set where none has it.
-void keyed_sets(std::span<OptionSet> sets, const OptionSentence& options, Word keys, const OptionSet& fill_ins) {
+void keyed_sets(std::span<OptionSet> sets, const OptionSentence& options, Word keys,
+                const OptionSet& fill_ins) {
   const std::span<Word> key_list = words_of(keys);
   for (std::size_t place = 0; place < sets.size() && place < key_list.size(); ++place) {
     for (const Word entry : one_to(options.entry_count())) {

@@ -25,7 +25,8 @@ class AttributeRecordTest : public ClassTest {
 };
 
 TEST_F(AttributeRecordTest, SizeLimitsAreKeptLargestFirst) {
-  for (const std::vector<Real>& limits : {std::vector<Real>{0.1, 1, 10, 100, 1000}, {1000, 100, 10, 1, 0.1}}) {
+  for (const std::vector<Real>& limits :
+       {std::vector<Real>{0.1, 1, 10, 100, 1000}, {1000, 100, 10, 1, 0.1}}) {
     const ATTREC record = size_distribution("PSD", limits);
     EXPECT_THAT(reals_of(record.work_record()), ElementsAre(1000, 100, 10, 1, 0.1));
     EXPECT_THAT(record.reals(), testing::ElementsAreArray(limits));
@@ -45,8 +46,9 @@ TEST_F(AttributeRecordTest, SizeLimitsAreKeptLargestFirst) {
 
 TEST_F(AttributeRecordTest, SizeLimitsMustNotTurnBack) {
   size_distribution("PSD", {1, 10, 5, 100, 1000});
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("BATTR", 4, Severity::severe,
-                                                "SIZE LIMITS FOR PSD ATTRIBUTE ARE NOT MONOTONIC IN SUBSTREAM PSD")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("BATTR", 4, Severity::severe,
+                                    "SIZE LIMITS FOR PSD ATTRIBUTE ARE NOT MONOTONIC IN SUBSTREAM PSD")));
   take_messages();
   size_distribution("PSD", {1, 1, 5, 5});
   EXPECT_THAT(messages(), IsEmpty());
@@ -57,16 +59,19 @@ TEST_F(AttributeRecordTest, SizeLimitsMustBeOneMoreThanTheIntervals) {
   const RealRecord limits = allocate_reals(4);
   IU_BATTR(1, Name{"PSD"}, 1, intervals.id(), limits.id());
   IU_BATTR(1, Name{"PSD"}, 1, intervals.id(), 0);
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("BATTR", 3, Severity::severe, "PSD INTERVALS AND SIZE LIMITS DO NOT MATCH IN SUBSTREAM PSD"),
-                          IsMessage("BATTR", 2, Severity::severe, "PSD ATTRIBUTE IS NOT PRESENT IN SUBSTREAM PSD")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("BATTR", 3, Severity::severe,
+                            "PSD INTERVALS AND SIZE LIMITS DO NOT MATCH IN SUBSTREAM PSD"),
+                  IsMessage("BATTR", 2, Severity::severe, "PSD ATTRIBUTE IS NOT PRESENT IN SUBSTREAM PSD")));
   EXPECT_NE(attribute("PSD"), 0);
 }
 
 TEST_F(AttributeRecordTest, EachDimensionHasItsOwnElements) {
   const Word dimensions = standin::define_table(
       901, {1, 1, 1, 1, 1}, {{{1, 3}, {3, 1.0}, {4, 2.0}, {5, 3.0}}, {{1, 2}, {3, 4.0}, {4, 5.0}, {5, 6.0}}});
-  tables().stream_attribute_types() = standin::define_table(902, {2, 1, 1, 1}, {{{1, "GRID"}, {4, dimensions}}});
+  tables().stream_attribute_types() =
+      standin::define_table(902, {2, 1, 1, 1}, {{{1, "GRID"}, {4, dimensions}}});
   IU_BATTR(2, Name{"GRID"}, 1, 0, 0);
   Word id = 0;
   IU_FISATR("GRID", id);
@@ -75,7 +80,8 @@ TEST_F(AttributeRecordTest, EachDimensionHasItsOwnElements) {
   EXPECT_EQ(record.dimensions()[1].start(), 1);
   EXPECT_EQ(record.dimensions()[2].element_count(), 2);
   EXPECT_EQ(record.dimensions()[2].start(), 4);
-  EXPECT_THAT(reals_of(record.convergence_record()), ElementsAre(1, 1, 1, 4, 4, 2, 2, 2, 5, 5, 3, 3, 3, 6, 6));
+  EXPECT_THAT(reals_of(record.convergence_record()),
+              ElementsAre(1, 1, 1, 4, 4, 2, 2, 2, 5, 5, 3, 3, 3, 6, 6));
   EXPECT_EQ(RealRecord{record.work_record()}.size(), 6);
   EXPECT_EQ(problem().stream_attributes().last, id);
 }

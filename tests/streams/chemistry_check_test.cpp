@@ -37,10 +37,14 @@ TEST_F(ChemistryCheckTest, ConstantsMustSuitTheMethodsReferenceState) {
     std::vector<Word> messages;
   };
   const std::vector<Case> cases{
-      {kSymmetric, 0, 0, 0, 0, {1}},           {kSymmetric, 0, 0, 100, 0, {}},
-      {kUnsymmetric, kSymmetric, 3, 0, 0, {2}}, {kSymmetric, kUnsymmetric, 3, 0, 1, {3}},
-      {kSymmetric, kUnsymmetric, 3, 0, 0, {}},  {0, kSymmetric, 3, 0, 0, {}},
-      {kUnsymmetric, kUnsymmetric, 0, 0, 0, {}}, {kSymmetric, kSymmetric, 2, 0, 1, {}},
+      {kSymmetric, 0, 0, 0, 0, {1}},
+      {kSymmetric, 0, 0, 100, 0, {}},
+      {kUnsymmetric, kSymmetric, 3, 0, 0, {2}},
+      {kSymmetric, kUnsymmetric, 3, 0, 1, {3}},
+      {kSymmetric, kUnsymmetric, 3, 0, 0, {}},
+      {0, kSymmetric, 3, 0, 0, {}},
+      {kUnsymmetric, kUnsymmetric, 0, 0, 0, {}},
+      {kSymmetric, kSymmetric, 2, 0, 1, {}},
   };
   for (const Case& known : cases) {
     constants(known.constants, known.count);
@@ -70,18 +74,20 @@ TEST_F(ChemistryCheckTest, NoChemistryMeansNoCheck) {
 TEST_F(ChemistryCheckTest, TheMessageNamesTheMethodAndTheSection) {
   constants(0, 0);
   check(kSymmetric, -1);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKCHM", 1, Severity::error,
-                                                "CHEMICAL EQUILIBRIUM CONSTANTS SHOULD BE PROVIDED FOR CHEMISTRY "
-                                                "\"BRINE \", BECAUSE PROPERTY MODELS IN GLOBAL PROPERTY METHOD "
-                                                "\"ELECNRTL\" ARE USING THE SYMMETRIC REFERENCE STATE FOR IONIC "
-                                                "SPECIES. PLEASE EITHER PROVIDE THE CONSTANTS, OR")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("CHKCHM", 1, Severity::error,
+                                    "CHEMICAL EQUILIBRIUM CONSTANTS SHOULD BE PROVIDED FOR CHEMISTRY "
+                                    "\"BRINE \", BECAUSE PROPERTY MODELS IN GLOBAL PROPERTY METHOD "
+                                    "\"ELECNRTL\" ARE USING THE SYMMETRIC REFERENCE STATE FOR IONIC "
+                                    "SPECIES. PLEASE EITHER PROVIDE THE CONSTANTS, OR")));
   constants(kUnsymmetric, 1);
   standin::hooks().activity_basis = 1;
   check(kSymmetric, standin::add_level("PLANT A"));
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKCHM", 3, Severity::error,
-                                                "ARE BASED ON THE UNSYMMETRIC REFERENCE STATE FOR IONIC SPECIES. "
-                                                "HOWEVER, THE PROPERTY MODELS IN PROPERTY METHOD \"ELECNRTL\" "
-                                                "ASSIGNED TO FLOWSHEET SECTION \"PLANT\" ARE USING THE SYMMETRIC")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("CHKCHM", 3, Severity::error,
+                                    "ARE BASED ON THE UNSYMMETRIC REFERENCE STATE FOR IONIC SPECIES. "
+                                    "HOWEVER, THE PROPERTY MODELS IN PROPERTY METHOD \"ELECNRTL\" "
+                                    "ASSIGNED TO FLOWSHEET SECTION \"PLANT\" ARE USING THE SYMMETRIC")));
   EXPECT_EQ(messages().front().lines.size(), 8);
 }
 

@@ -77,10 +77,11 @@ TEST_F(ClassAssignmentTest, AClassGivenWithPrecedenceStays) {
   assign(id, "THREE", Assignment::explicitly);
   const Word old_flags = STRREC{id}.flag_record();
   assign(id, "TWO", Assignment::by_block_outlet);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("PRMSTM", 2, Severity::warning,
-                                                "STREAM: FEED, PREVIOUSLY ASSIGNED TO CLASS: \"THREE \" EXPLICITLY, "
-                                                "WILL NOT BE REASSIGNED TO CLASS: \"TWO \" BY BLOCK OUTLET; "
-                                                "SPECIFICATION IGNORED.")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("PRMSTM", 2, Severity::warning,
+                                    "STREAM: FEED, PREVIOUSLY ASSIGNED TO CLASS: \"THREE \" EXPLICITLY, "
+                                    "WILL NOT BE REASSIGNED TO CLASS: \"TWO \" BY BLOCK OUTLET; "
+                                    "SPECIFICATION IGNORED.")));
   EXPECT_EQ(class_of(id), Name{"THREE"});
   EXPECT_EQ(STRREC{id}.flag_record(), old_flags);
   EXPECT_THAT(standin::header_marks(id), ElementsAre(1, 1));
@@ -114,8 +115,9 @@ TEST_F(ClassAssignmentTest, AClassFromAPreviousRunCannotChange) {
   assign(id, "THREE", Assignment::explicitly);
   EXPECT_THAT(messages(), IsEmpty());
   assign(id, "TWO", Assignment::explicitly);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("PRMSTM", 1, Severity::severe,
-                                                "STREAM: FEED WAS ASSIGNED TO CLASS: \"THREE \" IN A PREVIOUS RUN.")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("PRMSTM", 1, Severity::severe,
+                                    "STREAM: FEED WAS ASSIGNED TO CLASS: \"THREE \" IN A PREVIOUS RUN.")));
   EXPECT_EQ(class_of(id), Name{"THREE"});
   EXPECT_THAT(standin::header_marks(id), IsEmpty());
 }
@@ -150,8 +152,10 @@ TEST_F(ClassAssignmentTest, FeedsTakeTheirDefaultAndTheAssignmentCanBeTraced) {
   assign(inner, "TWO", Assignment::by_block_inlet);
   EXPECT_EQ(STRREC{feed}.feed_default(), 42);
   EXPECT_EQ(STRREC{inner}.feed_default(), 0);
-  EXPECT_THAT(output(), ElementsAre("      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
-                                    "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET."));
+  EXPECT_THAT(
+      output(),
+      ElementsAre("      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
+                  "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET."));
 }
 
 TEST_F(ClassAssignmentTest, NewStreamsShareTheFirstBuiltInClass) {

@@ -45,7 +45,8 @@ class PropertyOptionTest : public InputTest {
     return read({{"OPTIONS", 1, keywords}}, lines).first_sentence();
   }
 
-  static std::vector<Set> sets(Word count, Word sentence = 0, Word key_count = 0, Word overrides = 0, Word keys = 0) {
+  static std::vector<Set> sets(Word count, Word sentence = 0, Word key_count = 0, Word overrides = 0,
+                               Word keys = 0) {
     Word result = 0;
     IU_PROPOP(1, sentence, block, count, key_count, overrides, keys, result);
     const Record record{result};
@@ -102,19 +103,22 @@ TEST_F(PropertyOptionTest, FurtherSetsCopyTheFirstAndUnsetValuesTakeTheFillIns) 
 }
 
 TEST_F(PropertyOptionTest, EntriesBeyondWhatTheModelTakesAreReported) {
-  const Word sentence = options("OPTIONS SET=IDEAL TRUE-COMPS=1 / SET=ELEC TRUE-COMPS=1 / SET=IDEAL FIFTH=0 TRUE-COMPS=1");
+  const Word sentence =
+      options("OPTIONS SET=IDEAL TRUE-COMPS=1 / SET=ELEC TRUE-COMPS=1 / SET=IDEAL FIFTH=0 TRUE-COMPS=1");
   const std::vector<Set> built = sets(2, sentence);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("PROPOP", 1, Severity::error,
-                                                "\" 3\" PROPERTY OPTION SET\"S\" SPECIFIED, BUT THIS MODEL ONLY "
-                                                "ACCEPTS \" 2\" SET\"S\".")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("PROPOP", 1, Severity::error,
+                                    "\" 3\" PROPERTY OPTION SET\"S\" SPECIFIED, BUT THIS MODEL ONLY "
+                                    "ACCEPTS \" 2\" SET\"S\".")));
   EXPECT_EQ(built[1][0], option_set("ELEC"));
 }
 
 TEST_F(PropertyOptionTest, WithoutChemistryTrueComponentsAreUsed) {
   const Word sentence = options("OPTIONS SET=IDEAL TRUE-COMPS=0 / SET=ELEC TRUE-COMPS=1");
   const std::vector<Set> built = sets(2, sentence);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("PROPOP", 2, Severity::warning,
-                                                "CHEMISTRY ID SHOULD BE SPECIFIED WHEN TRUE-COMPS=NO FOR OPTION SET IDEAL")));
+  EXPECT_THAT(messages(), ElementsAre(IsMessage(
+                              "PROPOP", 2, Severity::warning,
+                              "CHEMISTRY ID SHOULD BE SPECIFIED WHEN TRUE-COMPS=NO FOR OPTION SET IDEAL")));
   EXPECT_EQ(built[0][3], 1);
   EXPECT_EQ(built[1][3], 1);
 }

@@ -68,10 +68,11 @@ TEST_F(StreamClassTest, ABlankNameStandsForTheFirstBuiltInOne) {
 TEST_F(StreamClassTest, ANameGivenTwiceCountsOnce) {
   define_class("STREAM-CLASS TWICE\n  LAYOUT SUBSTREAMS=MIXED SOLID SOLID");
   define_class("STREAM-CLASS COSTLY\n  LAYOUT ATTRIBUTES=COST COST");
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("SCSMPR", 4, Severity::warning, "DUPLICATE ASSIGNMENT OF SUBSTREAM: \"SOLID \""),
-                          IsMessage("SCSMPR", 2, Severity::warning,
-                                    "DUPLICATE ASSIGNMENT OF STREAM ATTRIBUTE: \"COST \"")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(
+          IsMessage("SCSMPR", 4, Severity::warning, "DUPLICATE ASSIGNMENT OF SUBSTREAM: \"SOLID \""),
+          IsMessage("SCSMPR", 2, Severity::warning, "DUPLICATE ASSIGNMENT OF STREAM ATTRIBUTE: \"COST \"")));
   EXPECT_THAT(names_of(stream_class("TWICE").substreams()), ElementsAre(Name{"MIXED"}, Name{"SOLID"}));
   EXPECT_EQ(stream_class("TWICE").value_count(), 2 * kMixedValues);
   EXPECT_EQ(stream_class("COSTLY").attribute_count(), 1);
@@ -79,11 +80,11 @@ TEST_F(StreamClassTest, ANameGivenTwiceCountsOnce) {
 
 TEST_F(StreamClassTest, SubstreamsThatCannotBeUsedAreDropped) {
   define_class("STREAM-CLASS ODD\n  LAYOUT SUBSTREAMS=MIXED GRAVEL NCSOLID SOLID");
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("SCSMPR", 3, Severity::severe, "SUBSTREAM ID: \"GRAVEL \" IS NEITHER BUILT-IN OR"),
-                          IsMessage("PCSMPR", 5, Severity::error, "NONCONVENTIONAL COMPONENTS."),
-                          IsMessage("SCSMPR", 9, Severity::error,
-                                    "SUBSTREAM \"NCSOLID \" HAS NO NONCONVENTIONAL COMPONENT.")));
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("SCSMPR", 3, Severity::severe,
+                                                "SUBSTREAM ID: \"GRAVEL \" IS NEITHER BUILT-IN OR"),
+                                      IsMessage("PCSMPR", 5, Severity::error, "NONCONVENTIONAL COMPONENTS."),
+                                      IsMessage("SCSMPR", 9, Severity::error,
+                                                "SUBSTREAM \"NCSOLID \" HAS NO NONCONVENTIONAL COMPONENT.")));
   const SCLREC record = stream_class("ODD");
   EXPECT_THAT(names_of(record.substreams()), ElementsAre(Name{"MIXED"}, Name{"SOLID"}));
   EXPECT_EQ(record.substreams()[2].offset(), kMixedValues);
@@ -92,7 +93,8 @@ TEST_F(StreamClassTest, SubstreamsThatCannotBeUsedAreDropped) {
 TEST_F(StreamClassTest, SubstreamsAndAttributesTogetherMakeNoClass) {
   const Paragraph paragraph = read("STREAM-CLASS BOTH\n  LAYOUT SUBSTREAMS=MIXED ATTRIBUTES=COST");
   EXPECT_THAT(records_left_by([&] { translate(IU_SCSMPR, paragraph); }), IsEmpty());
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("SCSMPR", 8, Severity::severe, "CLASS DEFINITION IS IGNORED.")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("SCSMPR", 8, Severity::severe, "CLASS DEFINITION IS IGNORED.")));
   EXPECT_EQ(find_class("BOTH"), 0);
   EXPECT_FALSE(is_live(paragraph.id()));
 }
@@ -157,13 +159,15 @@ TEST_F(StreamClassTest, AnEditRunTakesOnlyTheSameDefinitionSilently) {
   define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID");
   const Word earlier = find_class("WET");
   settings().edit_mode() = 1;
-  EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID"); }), IsEmpty());
+  EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID"); }),
+              IsEmpty());
   EXPECT_THAT(messages(), IsEmpty());
   EXPECT_EQ(find_class("WET"), earlier);
 
   define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=SOLID MIXED");
   EXPECT_THAT(message_numbers(), ElementsAre(5, 7));
-  EXPECT_THAT(messages().back().text(), testing::HasSubstr("YOU CANNOT REDEFINE A STREAM CLASS IN AN EDIT RUN."));
+  EXPECT_THAT(messages().back().text(),
+              testing::HasSubstr("YOU CANNOT REDEFINE A STREAM CLASS IN AN EDIT RUN."));
   EXPECT_NE(find_class("WET"), earlier);
 }
 

@@ -45,10 +45,12 @@ TEST_F(SubstreamClassTest, AttributesFollowTheComponentValues) {
 
 TEST_F(SubstreamClassTest, NamesThatMeanNothingAreReportedAndLeftOut) {
   define_substream_class("SUBCLASS ODD\n  LAYOUT TYPE=SLURRY ATTRIBUTES=* GRIT");
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("PCSMPR", 2, Severity::severe, "SUBSTREAM ATTRIBUTE: \"GRIT \" IS NEITHER BUILT-IN"),
-                          IsMessage("PCSMPR", 1, Severity::error,
-                                    "\"SLURRY \" IS NOT A SYSTEM DEFINED SUBSTREAM TYPE IN IN SUBSTREAM CLASS: \"ODD \".")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(
+          IsMessage("PCSMPR", 2, Severity::severe, "SUBSTREAM ATTRIBUTE: \"GRIT \" IS NEITHER BUILT-IN"),
+          IsMessage("PCSMPR", 1, Severity::error,
+                    "\"SLURRY \" IS NOT A SYSTEM DEFINED SUBSTREAM TYPE IN IN SUBSTREAM CLASS: \"ODD \".")));
   const PSCREC record = substream_class("ODD");
   EXPECT_EQ(record.type_row(), 1);
   EXPECT_THAT(names_of(record.attributes()), ElementsAre(Name{"PSD"}));
@@ -58,10 +60,11 @@ TEST_F(SubstreamClassTest, AnAttributeOfAnUnknownTypeIsNotLoaded) {
   tables().substream_attributes() = standin::define_table(900, {2, 2, 1, 1}, {{{1, "SHAPE"}, {2, "FORM"}}});
   settings().system_level() = 5;
   define_substream_class("SUBCLASS ODD\n  LAYOUT ATTRIBUTES=SHAPE");
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("LDAT", 1, Severity::severe, "ATTRIBUTE TYPE FORM NOT DEFINED IN ATTRIBUTE TYPE TABLE"),
-                          IsMessage("PCSMPR", 2, Severity::severe)));
-  EXPECT_THAT(messages().front().text(), testing::HasSubstr("BUILT IN ATTRIBUTE ID SHAPE WILL NOT BE INITIALIZED"));
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("LDAT", 1, Severity::severe,
+                                                "ATTRIBUTE TYPE FORM NOT DEFINED IN ATTRIBUTE TYPE TABLE"),
+                                      IsMessage("PCSMPR", 2, Severity::severe)));
+  EXPECT_THAT(messages().front().text(),
+              testing::HasSubstr("BUILT IN ATTRIBUTE ID SHAPE WILL NOT BE INITIALIZED"));
   EXPECT_EQ(substream_class("ODD").attribute_count(), 0);
   EXPECT_EQ(problem().substream_attributes().count, 0);
 }
@@ -83,15 +86,17 @@ TEST_F(SubstreamClassTest, AnEditRunTakesOnlyTheSameDefinitionSilently) {
   define_substream_class("SUBCLASS DUST\n  LAYOUT TYPE=SOLID ATTRIBUTES=PSD");
   const PSCREC earlier = substream_class("DUST");
   settings().edit_mode() = 1;
-  EXPECT_THAT(records_left_by([&] { define_substream_class("SUBCLASS DUST\n  LAYOUT TYPE=SOLID ATTRIBUTES=PSD"); }),
-              IsEmpty());
+  EXPECT_THAT(
+      records_left_by([&] { define_substream_class("SUBCLASS DUST\n  LAYOUT TYPE=SOLID ATTRIBUTES=PSD"); }),
+      IsEmpty());
   EXPECT_THAT(messages(), IsEmpty());
   EXPECT_EQ(substream_class("DUST").id(), earlier.id());
 
   define_substream_class("SUBCLASS DUST\n  LAYOUT TYPE=MIXED ATTRIBUTES=PSD");
   EXPECT_THAT(messages(), ElementsAre(IsMessage("PCSMPR", 4, Severity::fatal,
                                                 "YOU CANNOT REDEFINE A SUBSTREAM CLASS IN AN EDIT RUN.")));
-  EXPECT_THAT(standin::calls_of("DMS_ABEAD"), ElementsAre(ElementsAre(earlier.id(), substream_class("DUST").id())));
+  EXPECT_THAT(standin::calls_of("DMS_ABEAD"),
+              ElementsAre(ElementsAre(earlier.id(), substream_class("DUST").id())));
 }
 
 TEST_F(SubstreamClassTest, BuiltInClassesComeFromTheirRow) {
