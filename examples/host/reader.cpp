@@ -11,6 +11,7 @@
 namespace flowdeck::host {
 namespace {
 
+constexpr Word kLeadingIds = std::tuple_size_v<LeadingIds>;
 /// The codes of IU_GTKWTN below this look at a sentence's second ID.
 constexpr Word kSecondIdCodes = -100;
 /// The magnitude of a code of IU_GTKWTN, less 100 for the second ID, that chooses by variable type.
@@ -124,6 +125,11 @@ Word selecting_id(const SKWRow& definition) {
   return code >= 0 ? 0 : (code < kSecondIdCodes ? 2 : 1);
 }
 
+/// How many leading IDs the sentence has, including the one that chooses its table.
+Word leading_id_count(const SKWRow& definition) {
+  return std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting_id(definition), kLeadingIds);
+}
+
 bool is_variable_description(const SKWRow& definition) {
   const Word code = definition.keyword_table();
   return code < 0 && -code % -kSecondIdCodes == kByVariableType;
@@ -134,7 +140,7 @@ bool is_variable_description(const SKWRow& definition) {
 Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::optional<Name>& inherited) {
   const Word code = definition.keyword_table();
   const Word selecting = selecting_id(definition);
-  const Word count = std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting, std::ssize(ids));
+  const Word count = leading_id_count(definition);
   const Word first_entered = inherited ? 2 : 1;
   if (inherited) ids[0] = *inherited;
   Word table = 0;
@@ -197,10 +203,10 @@ class BodyReader {
     const Word table =
         read_leading_ids(definition, ids, inherits ? std::optional{previous_id_} : std::nullopt);
     if (table == 0) return;
-    if (!inherits && selecting_id(definition) < std::ssize(ids) && definition.cell(kLeadingIdsColumn) > 0 &&
-        !is_variable_description(definition)) {
-      previous_id_ = ids[0];
-    }
+    // A variable type in the first place has become a row by now.
+    const bool names_first = leading_id_count(definition) > 0 &&
+                             !(is_variable_description(definition) && selecting_id(definition) == 1);
+    if (!inherits && names_first) previous_id_ = ids[0];
 
     const Word count_before = paragraph_.sentence_count();
     do {
