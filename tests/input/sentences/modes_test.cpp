@@ -218,6 +218,7 @@ TEST_F(SentenceModes, NoRecordIsLeftBehindInEitherFormOrAfterAFailure) {
     ids.push_back({.keyword = "NOTE", .type = DataType::text_record});
     ids.push_back({.keyword = "PART", .type = DataType::subobject, .second_type = 1});
     ids.push_back({.keyword = "N", .type = DataType::integer, .default_rule = DefaultRule::required});
+    ids.push_back({.keyword = "PARTS", .type = DataType::subobject, .second_type = 1, .list_flag = 1});
     return host::Sentences{{"S", mode, ids}};
   };
   const host::Keywords array{{.keyword = "I", .type = DataType::integer, .label = 3}};
@@ -226,13 +227,14 @@ TEST_F(SentenceModes, NoRecordIsLeftBehindInEitherFormOrAfterAFailure) {
     std::string text;
     Word status;
   } cases[] = {
-      {sentences(0, {}), "S NOTE=A PART=2 N=1", 0},
-      {sentences(1, {}), "S NOTE=A PART=2 N=1 / NOTE=B PART=3 N=2", 0},
+      {sentences(0, {}), "S NOTE=A PART=2 N=1 PARTS=5 6", 0},
+      {sentences(1, {}), "S NOTE=A PART=2 N=1 PARTS=5 6 / NOTE=B PART=3 N=2", 0},
       {sentences(3, array), "S 1 NOTE=A PART=2 N=1 / 2 NOTE=B PART=3 N=2 / 3 N=3", 0},
       // An ID beyond its array, a missing required value, and a part that is no number.
       {sentences(3, array), "S 4 NOTE=A PART=2 N=1", 2},
       {sentences(0, {}), "S NOTE=A PART=2", 2},
       {sentences(1, {}), "S NOTE=A PART=2 N=1 / NOTE=B PART=SIDE N=2 / NOTE=C PART=4 N=3", 2},
+      {sentences(0, {}), "S NOTE=A PART=2 N=1 PARTS=5 TOP 6", 2},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);
