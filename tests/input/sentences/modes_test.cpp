@@ -173,6 +173,31 @@ TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
   expect_slots(unsorted, generate(mode, mode.entered, 2));
 }
 
+// The positions of the lists are relocated at the hand-over, which shows whether their flags moved too.
+TEST_F(SentenceModes, SortingMovesNamesAndListsWithTheirIds) {
+  const host::Sentences sentences{{"S",
+                                   2,
+                                   {{.keyword = "I", .type = DataType::integer},
+                                    {.keyword = "L", .type = DataType::integer, .list_flag = 1},
+                                    {.keyword = "T", .type = DataType::name}}}};
+  const Results results = generate(sentences, "S 3 L=30 31 T=C / 1 L=10 T=A / 2 T=B");
+  const auto words = [&](Word position, Word count) {
+    return std::vector<Word>(results.integers.begin() + position - 1,
+                             results.integers.begin() + position - 1 + count);
+  };
+  ASSERT_EQ(results.integers.size(), 4U + 3 + 2 * 3 + 3 + 2 * 3);
+  EXPECT_EQ(results.integers[3], 3);
+  EXPECT_THAT(words(results.integers[0], 3), ElementsAre(1, 2, 3));
+
+  std::vector<std::vector<Word>> lists;
+  const std::vector<Word> pairs = words(results.integers[1], 6);
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    lists.push_back(pairs[2 * slot] > 0 ? words(pairs[2 * slot + 1], pairs[2 * slot]) : std::vector<Word>{});
+  }
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(10), IsEmpty(), ElementsAre(30, 31)));
+  EXPECT_EQ(unpack(words(results.integers[2], 6)), "A       B       C       ");
+}
+
 /// Mode 0 reads the sentence as entered, keyword by keyword: one word for an integer, a length and a position
 /// for a list, and a real among the real scalars.
 TEST_F(SentenceModes, APlainSentenceHasOneValueOrListForEachKeyword) {
