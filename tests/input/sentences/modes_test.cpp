@@ -167,6 +167,26 @@ TEST_F(SentenceModes, MergingKeepsTheEarlierSlotsThatNoEntryNamesAgain) {
   EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(SentenceModes, AnEditRunMergesWhereTheTableAsksForIt) {
+  const ModeCase& mode = kEntered[2];
+  const Results earlier = generate(mode, mode.entered);
+  const auto merged_in_edit_run = [&](Word rule, Word edit_mode) {
+    host::Sentences sentences = sentence_of(mode);
+    sentences[0].keywords[0].access_rule = rule;
+    settings().edit_mode() = edit_mode;
+    edit_marks().merge_forced() = -1;
+    const Results results = generate(sentences, "S 1 30", 0, &earlier);
+    settings().edit_mode() = 0;
+    return std::pair{results.reals, edit_marks().merge_forced()};
+  };
+  // Slot 2 keeps its earlier value only when merging.
+  const std::vector<Real> merged{30, 20, kDefault, 10, kDefault};
+  const std::vector<Real> alone{30, kDefault, kDefault, kDefault, kDefault};
+  EXPECT_EQ(merged_in_edit_run(2, 1), std::pair(merged, Word{1}));
+  EXPECT_EQ(merged_in_edit_run(2, 0), std::pair(alone, Word{0}));
+  EXPECT_EQ(merged_in_edit_run(1, 1), std::pair(alone, Word{0}));
+}
+
 TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
   const ModeCase& mode = kEntered[1];
   const ModeCase unsorted{2, {0}, "", {{7, 3}}, 2, 2, {{1, 30}, {2, 20}}};
