@@ -47,24 +47,30 @@ class SentenceModes : public InputTest {
     return {{"S", mode.mode, rows}};
   }
 
-  /// Reads and releases the paragraph, and gives the results of its sentences.
-  Results generate(const host::Sentences& sentences, std::string_view text, Word merge = 0,
-                   const Results* earlier = nullptr) {
-    Word paragraph = read(sentences, text).id();
+  /// Runs IU_CALGEN over the paragraph, releases it, and gives the results of its sentences.
+  static Results calgen(Word paragraph, Word& status, Word merge = 0, const Results* earlier = nullptr) {
     const Record earlier_integers = store(earlier ? earlier->integers : std::vector<Word>{});
     const RealRecord earlier_reals = store_reals(earlier ? earlier->reals : std::vector<Real>{});
     std::array<Word, 6> out{};
-    Word status = -1;
     IU_CALGEN(1, 1, paragraph, 0, merge, earlier ? earlier_integers.location() : 0,
               earlier ? earlier_reals.location() : 0, out[0], out[1], out[2], out[3], out[4], out[5], status);
-    EXPECT_EQ(status, 0) << message_text();
     IU_FCFI(paragraph);
     release_all(std::vector{earlier_integers.id(), earlier_reals.id()});
 
+    // A failed pass hands over nothing.
+    if (out[0] == 0) return {};
     const std::span<Word> integers = Record{out[0]}.words(0, out[2]);
     const std::span<Real> reals = RealRecord{out[3]}.reals().first(out[5]);
     Results results{{integers.begin(), integers.end()}, {reals.begin(), reals.end()}};
     release_all(std::vector{out[0], out[3]});
+    return results;
+  }
+
+  Results generate(const host::Sentences& sentences, std::string_view text, Word merge = 0,
+                   const Results* earlier = nullptr) {
+    Word status = -1;
+    Results results = calgen(read(sentences, text).id(), status, merge, earlier);
+    EXPECT_EQ(status, 0) << message_text();
     return results;
   }
 
@@ -187,6 +193,58 @@ TEST_F(SentenceModes, AnEditRunMergesWhereTheTableAsksForIt) {
   EXPECT_EQ(merged_in_edit_run(1, 1), std::pair(alone, Word{0}));
 }
 
+TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
+  const auto with = [](Word mode, std::vector<Word> sizes, standin::KeywordDefinition last) {
+    host::Sentences sentences = sentence_of({mode, std::move(sizes)});
+    sentences[0].keywords.back() = std::move(last);
+    return sentences;
+  };
+  const standin::KeywordDefinition real{.keyword = "X"};
+  const standin::KeywordDefinition required_real{.keyword = "X", .default_rule = DefaultRule::required};
+  const standin::KeywordDefinition required_integer{
+      .keyword = "N", .type = DataType::integer, .default_rule = DefaultRule::required};
+  const struct {
+    host::Sentences sentences;
+    std::string text;
+    Word status;
+    std::string routine;
+    Word number;
+    Severity severity;
+    std::string phrase;
+  } cases[] = {
+      {with(3, {5}, real), "S 7 1.5", 2, "ULINT", 1, Severity::error, "WHICH IS GREATER THAN THE UPPER"},
+      {with(3, {5}, real), "S -1 1.5", 2, "GENSEN", 3, Severity::error, "NOT IN THE RANGE OF 1 TO"},
+      {with(9, {5000, 5000, 5000}, real), "S 1 1 1 1.5", 2, "GENSEN", 4, Severity::error, "MORE THAN"},
+      {with(3, {3}, required_integer), "S 2 N=1", 2, "PITKW", 1, Severity::error, "PARAGRAPH IGNORED."},
+      // A missing real is reported, but the reading goes on.
+      {with(3, {3}, required_real), "S 2 X=1", 0, "PRTKW", 1, Severity::error, "BUT WAS NOT ENTERED."},
+      // Mode 1 packing has made vectors of a sentence that is then read as one of mode 0.
+      {with(10, {}, real), "S 1.5", 2, "GENSEN", 1, Severity::table_fault, "MODE = \" 10\""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    Word status = -1;
+    calgen(read(each.sentences, each.text).id(), status);
+    EXPECT_EQ(status, each.status);
+    const auto printed = take_messages();
+    ASSERT_FALSE(printed.empty());
+    EXPECT_THAT(printed.front(), IsMessage(each.routine, each.number, each.severity, each.phrase));
+  }
+}
+
+TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
+  const host::Sentences sentences{{"S",
+                                   0,
+                                   {{.keyword = "L",
+                                     .type = DataType::integer,
+                                     .list_flag = 1,
+                                     .label = 50'000'000,
+                                     .label_argument = 3}}}};
+  const Results results = generate(sentences, "S L=1 2 3 1 2");
+  EXPECT_THAT(results.integers, ElementsAre(3, 3, 1, 2, 3));
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
+}
+
 TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
   const ModeCase& mode = kEntered[1];
   const ModeCase unsorted{2, {0}, "", {{7, 3}}, 2, 2, {{1, 30}, {2, 20}}};
@@ -290,18 +348,13 @@ TEST_F(SentenceModes, NoRecordIsLeftBehindInEitherFormOrAfterAFailure) {
                 }),
                 IsEmpty());
     EXPECT_THAT(records_left_by([&] {
-                  Word paragraph = read(each.sentences, each.text).id();
-                  std::array<Word, 6> out{};
                   Word status = -1;
-                  IU_CALGEN(1, 1, paragraph, 0, 0, 0, 0, out[0], out[1], out[2], out[3], out[4], out[5],
-                            status);
+                  const Results results = calgen(read(each.sentences, each.text).id(), status);
                   EXPECT_EQ(status, each.status);
-                  // The text records have moved to the result, whose caller frees them.
-                  for (const Word word : words_of(out[0])) {
+                  // The text records have moved to the results, whose caller frees them.
+                  for (const Word word : results.integers) {
                     if (is_record_id(word)) release(word);
                   }
-                  release_all(std::vector{out[0], out[3]});
-                  IU_FCFI(paragraph);
                 }),
                 IsEmpty());
     take_messages();
