@@ -282,10 +282,11 @@ class ItemScan {
 
     item_.integer = 0;
     item_.real = 0;
-    if (type == ItemType::paragraph_word) {
+    // The paragraph that in-line Fortran stands in goes on after it.
+    if constexpr (InFortran) {
+      if (type == ItemType::long_word && quoted_) item_.type = ItemType::fortran_text;
+    } else if (type == ItemType::paragraph_word) {
       follow_paragraph_word(item_.text.front());
-    } else if (type == ItemType::long_word && InFortran && quoted_) {
-      item_.type = ItemType::fortran_text;
     } else if (type == ItemType::long_word) {
       trim_text_for_paragraph(item_);
     }
@@ -330,7 +331,7 @@ void deliver_end_of_input(const ItemFields& item) {
   item.length = 1;
   item.integer = 0;
   item.real = 0;
-  follow_paragraph_word(item.text.front());
+  if (!scanner().in_fortran()) follow_paragraph_word(item.text.front());
 }
 
 void LEXCLR(std::span<Word> text) {

@@ -37,6 +37,16 @@ TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
   }
 }
 
+TEST_F(InlineFortran, AnExponentWithoutDigitsCountsAsZero) {
+  host::enter_fortran(expression, "2.5E*X");
+  std::vector<std::pair<Word, Real>> values;
+  host::scan_to_end(10, [&](const Item& item) { values.emplace_back(code_of(item.type()), item.real()); });
+  IU_TOPUNC(0);
+  EXPECT_THAT(values, ElementsAre(std::pair<Word, Real>{4, 2.5}, std::pair<Word, Real>{9, 0},
+                                  std::pair<Word, Real>{1, 0}));
+  EXPECT_THAT(message_numbers(), ElementsAre(14));
+}
+
 TEST_F(InlineFortran, StatementsFollowTheirColumns) {
   const Record lines = allocate(2);
   compile_progress().statement_lines() = lines.location();
@@ -87,6 +97,13 @@ TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {
   IU_TOPUNC(0);
   EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes);
   EXPECT_EQ(scanned(), "1:B 1:D 1:E-1,2 11:F 1:G 1:H |");
+}
+
+TEST_F(InlineFortran, LeavesTheParagraphAsItWas) {
+  feed("EBS\n '    X' A_B\nNEXT A_B");
+  IU_GETITM(3);  // Takes the paragraph's word and the end of its line.
+  statements(unlabelled, "      Y");
+  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A 1:B |");
 }
 
 TEST_F(InlineFortran, UsesOfALabelMustAgree) {
