@@ -18,11 +18,14 @@ bool ends_input(const Item& item) {
 
 void scan_keywords(std::string_view text, bool numbered) {
   standin::feed_unit(input_unit(), numbered ? standin::numbered_lines(text) : std::string{text});
+  // Free text is read again from the start of its line, so a parser asks for it once on a line.
+  Word free_text_line = -1;
   for (std::size_t count = 0; count < most_items(text); ++count) {
     IU_GETITM(1);
     const Item item = LITEM(1);
     if (ends_input(item)) return;
-    if (code_at(item.text().data(), 1) == '?') {
+    if (code_at(item.text().data(), 1) == '?' && item.line_number() != free_text_line) {
+      free_text_line = item.line_number();
       Word free_text = 0;
       IU_RDLEXP(free_text);
     }
