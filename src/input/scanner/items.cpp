@@ -341,8 +341,10 @@ void LEXCLR(std::span<Word> text) {
 
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept {
-  const ItemFields item{
-      as<ItemType>(type), span_of(text, capacity), length, integer, real, line_number, level};
+  // A caller without room for text still moves on; the characters go where it never looks.
+  Word no_room = 0;
+  const std::span<Word> room = capacity > 0 ? span_of(text, capacity) : span_of(&no_room, 1);
+  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level};
   blank_out(item.text);
   scan_item(item);
 }

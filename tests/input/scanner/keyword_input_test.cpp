@@ -97,6 +97,19 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
   EXPECT_EQ(message_context().ignoring(), Ignoring::paragraph);
 }
 
+TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {
+  feed("A BCDEFGHIJ");
+  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+  Real real = 0;
+  std::vector<Word> types;
+  for (int call = 0; call < 10; ++call) {
+    IU_NXTITM(0, type, nullptr, length, whole, real, number, level);
+    types.push_back(type);
+    if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+  }
+  EXPECT_THAT(types, ElementsAre(6, 0, 1, 0, 9, 6));  // The last word of a line is padded.
+}
+
 TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
   settings().character_set() = 0;
   EXPECT_EQ(scanned("\xC1\xE9\x40\xD1\xF1\x7E\xAD\xD2\xBD\x40\x40\x5C"),  // AZ J1=[K]  *
