@@ -1,0 +1,81 @@
+#include "flowsheet.h"
+
+namespace flowdeck {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+struct Paragraphs : ConvergenceTest {};
+
+/// A recycle torn at S3 whose design spec DS1 varies a variable of its own.
+///
+/// The JOINT method (class 3) sizes with n = NLS + NV1 + NV2 = 1 + 4 + 2 = 7:
+///   S1 = (1·7 + 1)·7 + 1 = 57, S2 = (2·7)·7 = 98, S3 = 7 + 1 = 8, S4 = 2·7 = 14.
+/// Entries: the tear (7 variables, 4 of class 1 and 2 of class 2), the varied variable (type -1, one
+/// element) and the sampled one (type -2, one element): NCV 2, NVAR 7, NTS 1, T17 1, T2568 1.
+///   X0 = 57 + 9 + 50 + 6 + 1 + 1 + 2 + 7 + 2·1 + 4·2 + 4 + 1·(1 + 2) + 3·7 + 1 = 172, X = 173;
+///   Q = (3·1 + 2)·(DEPTH 2 + 1) = 15, R = 5·7 + 98 + 4 + 1 + 15 + 4 + 2·(1 + 4 + 2) = 171.
+TEST_F(Paragraphs, ARecycleWithATearAndASpecIsSizedAndFilledAsCalculated) {
+  add_stream("S1");
+  add_stream("S3");
+  const DesignSpec spec = add_design_spec("DS1");
+  const Word id = converge(
+      "CONVERGENCE C1 JOINT\n"
+      "  TEAR S3 0.001\n"
+      "  SPEC DS1 0.5\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+
+  const BlockRecord block{id};
+  EXPECT_EQ(block.size(), 17 + 26 + 20 + 173);
+  EXPECT_EQ(std::ssize(block.reals()), 171);
+  const Counts counts = block.counts();
+  EXPECT_THAT(counts.words(0, 14), ElementsAre(2, 1, 1, 1, 1, 7, 7, 4, 2, 0, 8, 14, 9, -2));
+  EXPECT_THAT(counts.words(16, 7), ElementsAre(3, 3, 0, 57, 98, 4 + 15, 50));
+  EXPECT_EQ(counts.written_by_user(), 1);
+  EXPECT_EQ(counts.method_family(), 3);
+  EXPECT_EQ(counts.substream_count(), 1);
+  EXPECT_EQ(counts.trailer_position(), 172 - 6 + 1);
+  EXPECT_EQ(counts.word(166), 171 + 1);
+  EXPECT_EQ(problem().convergence_block_count(), 1);
+  EXPECT_GE(settings().largest_work_size(), 2 + 8 + (1 + 1 + 2 * 4 + 2 + 14));
+
+  // The parameters follow the count area, with the defaults of the method; the depth is the one
+  // entered into the PARAM sentence for the user.
+  EXPECT_THAT(counts.words(50, 9), ElementsAre(2, 30, 1, 0, 1, 0, 0, 0, 0));
+  EXPECT_EQ(block.reals()[0], 0.1);
+
+  const WorkArea area{counts};
+  const Word tear_slot = counts.tears()[0];
+  EXPECT_EQ(VariableTable{}[tear_slot].object(), find_object(Name{"S3"}, HDKIND::stream));
+  EXPECT_THAT(area.words(area.LSPEC()), ElementsAre(spec.slot));
+  EXPECT_THAT(area.words(area.tied_variables()), ElementsAre(spec.varied));
+  EXPECT_THAT(area.words(area.codes()), ElementsAre(10321, 20321, 30321, 40321, 10422, 20422));
+  EXPECT_THAT(area.words(area.spec_codes()), ElementsAre(10123));
+
+  // The tolerance is stored negated; the spec's value scales it; the trace limit is a hundredth of it.
+  EXPECT_THAT(reals_of(block, area.torn_values(WorkArea::kTolerances)), Each(-0.001));
+  EXPECT_THAT(reals_of(block, area.spec_values(WorkArea::kLowerBounds)), ElementsAre(0.5));
+  EXPECT_THAT(reals_of(block, area.substream_values()), ElementsAre(0.00001));
+
+  EXPECT_THAT(area.words(area.sequence()), ElementsAre(1, 2, 3));
+  EXPECT_THAT(area.words(area.owners()), ElementsAre(1, 1));
+  EXPECT_THAT(area.words(area.units()), Each(1));
+
+  // Everything the block converges now names it.
+  EXPECT_EQ(SpecTable{}[spec.slot].convergence_block(), id);
+  EXPECT_EQ(VariableTable{}[spec.varied].accessor(), id);
+  EXPECT_EQ(VariableTable{}[spec.sampled].accessor(), id);
+  EXPECT_EQ(VariableTable{}[tear_slot].accessor(), id);
+  EXPECT_EQ(find_object(Name{"C1"}, HDKIND::convergence_block), id);
+  EXPECT_THAT(host::describe_convergence_block(id),
+              ElementsAre("CONVERGENCE C1 METHOD JOINT CLASS 3", "  TEARS S3", "  SPECS DS1",
+                          "  VARIABLES 7 TOLERANCES -0.001000 -0.001000 -0.001000 -0.001000 -0.001000 "
+                          "-0.001000"));
+}
+
+}  // namespace
+}  // namespace flowdeck
