@@ -176,8 +176,10 @@ Word unknowns_of(Word method_class, const Census& census) {
 /// Each size is quadratic in the numbers of unknowns and of equations.
 MethodSizes ADFSIZ(const SizedMethodRow& method, Word method_class, const Census& census) {
   const auto n = static_cast<Real>(unknowns_of(method_class, census));
-  const Word torn = method_class == kOptimizationAndTears ? census.class2 : 0;
-  const Real p = method_class >= kOptimization ? static_cast<Real>(census.constraint_elements + torn) : n;
+  const Real p = method_class == kOptimization ? static_cast<Real>(census.constraint_elements)
+                 : method_class == kOptimizationAndTears
+                     ? static_cast<Real>(census.class2 + census.constraint_elements)
+                     : n;
   const auto size = [&](Word k) {
     auto words = static_cast<Word>(method.coefficient(k, 2) + 0.1 +
                                    (method.coefficient(k, 0) * n + method.coefficient(k, 1)) * n);
@@ -224,7 +226,8 @@ Sizes sizes_of(const Request& request, const Census& c, const MethodSizes& metho
   sizes.trailer = c.sections + 2 * members + 1;
 
   const Word depth = history_depth(request);
-  if (request.method_class <= kTearsAndSpecs) sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
+  if (request.method_class >= kTears && request.method_class <= kTearsAndSpecs)
+    sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
   if (request.method_class == kOptimizationAndTears)
     sizes.history = (c.constraint_elements - c.constraints) * (depth + 2);
   sizes.reals = 5 * c.variables + method.real_state + std::ssize(request.reals) + c.substreams +
