@@ -42,8 +42,8 @@ struct ClassSentenceNumbers {
 constexpr std::array<ClassSentenceNumbers, 5> kByClass{{{kTear, kNone, kNone},
                                                         {kNone, kSpec, kNone},
                                                         {kTear, kSpec, kNone},
-                                                        {kNone, kNone, kOptimize},
-                                                        {kTear, kNone, kOptimize}}};
+                                                        {kNone, kSpec, kOptimize},
+                                                        {kTear, kSpec, kOptimize}}};
 
 /// Work sizes are quadratic in the method's unknowns: (a·n + b)·n + c, four times.
 struct MethodDefinition {

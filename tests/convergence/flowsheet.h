@@ -63,10 +63,11 @@ struct ConvergenceTest : InputTest {
     Word sampled;
     Word varied;
   };
-  DesignSpec add_design_spec(const std::string& name, Word varied_code = 10123) {
+  /// A constraint varies nothing.
+  DesignSpec add_design_spec(const std::string& name, bool varies = true) {
     const auto object = allocate<SpecObject>(20);
     DesignSpec spec{object.id(), 0, new_variable(-2, 10010, object.id()),
-                    new_variable(-1, varied_code, object.id())};
+                    varies ? new_variable(-1, 10123, object.id()) : 0};
     const SpecTable table{AccessMode::add};
     spec.slot = table.new_row();
     const SPCTAB entry = table[spec.slot];
@@ -98,6 +99,44 @@ struct ConvergenceTest : InputTest {
     entry.accessor() = accessor;
     entry.variable_count() = 1;
     return table.new_row();
+  }
+
+  /// An optimization that varies one variable and keeps one sampled variable at or above a bound.
+  struct Optimum {
+    Word object;
+    Word varied;
+    Word vary_spec;
+    Word constraint;
+  };
+  Optimum add_optimization(const std::string& name) {
+    enum ListWord : Word { kVaried = 34, kVarySpecs, kConstraints };
+    const auto optimization = allocate<Optimization>(40);
+    optimization.name() = Name{name};
+    Optimum made{optimization.id(), new_variable(-7, 20123, optimization.id()), 0, 0};
+    const SpecTable table{AccessMode::add};
+    made.vary_spec = table.new_row();
+    table[made.vary_spec].slot_count() = -1;
+    table[made.vary_spec].optimization() = optimization.id();
+    made.constraint = add_design_spec(name + "-C", false).slot;
+    SpecTable{}.details()[made.constraint].constraint_kind() = 2;
+
+    const std::array<std::pair<Word, Word>, 11> words{{{6, 0},
+                                                       {7, kVaried},
+                                                       {8, 1},
+                                                       {9, kVaried},
+                                                       {10, kVarySpecs},
+                                                       {14, 41},
+                                                       {15, 42},
+                                                       {21, 1},
+                                                       {22, kConstraints},
+                                                       {24, 43},
+                                                       {25, 44}}};
+    for (const auto& [number, value] : words) optimization.word(number) = value;
+    optimization.word(kVaried) = made.varied;
+    optimization.word(kVarySpecs) = made.vary_spec;
+    optimization.word(kConstraints) = made.constraint;
+    standin::add_object(name, HDKIND::optimization, optimization.id());
+    return made;
   }
 
   /// A controller whose output variables can be torn.

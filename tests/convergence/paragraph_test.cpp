@@ -77,5 +77,57 @@ TEST_F(Paragraphs, ARecycleWithATearAndASpecIsSizedAndFilledAsCalculated) {
                           "-0.001000"));
 }
 
+/// Sizes worked out as for the recycle above; the method's quadratic is in the host's table.
+struct ClassCase {
+  const char* text;
+  Word method_class;
+  std::array<Word, 4> method_sizes;  ///< S1 to S4.
+  Word work_before_trailer;          ///< X0.
+  Word reals;                        ///< R.
+};
+
+class EachClass : public ConvergenceTest, public testing::WithParamInterface<ClassCase> {};
+
+TEST_P(EachClass, ABlockOfEachMethodClassIsSizedForWhatItConverges) {
+  add_stream("S3");
+  add_design_spec("DS1");
+  const Optimum optimum = add_optimization("O1");
+  const Word id = converge(GetParam().text);
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method_class(), GetParam().method_class);
+  const auto [s1, s2, s3, s4] = GetParam().method_sizes;
+  EXPECT_THAT((std::array{counts.integer_state(), counts.real_state(), counts.integer_scratch(),
+                          counts.real_scratch()}),
+              ElementsAre(s1, s2, s3, s4));
+  EXPECT_EQ(counts.trailer_position(), GetParam().work_before_trailer - 6 + 1);
+  EXPECT_EQ(counts.word(counts.trailer_position() - 1), GetParam().reals + 1);
+  EXPECT_GE(std::ssize(BlockRecord{id}.reals()), GetParam().reals);
+  if (counts.optimizes()) {
+    EXPECT_EQ(counts.optimization(), optimum.object);
+    EXPECT_THAT(counts.words(24, 7), ElementsAre(1, 0, 43, 41, optimum.object, 1, 42));
+    EXPECT_EQ(counts.word(33), 44);
+    EXPECT_THAT(counts.words(45, 2), ElementsAre(1, 0));
+    EXPECT_THAT(counts.specs(), ElementsAre(optimum.constraint));
+    EXPECT_THAT(counts.list_entries(), ElementsAre(optimum.vary_spec));
+    // A constraint at or above its bound is turned round, and counted after the equalities.
+    EXPECT_EQ(SpecTable{}.details()[optimum.constraint].constraint_kind(), -2);
+    EXPECT_EQ(SpecTable{}[optimum.constraint].number_in_block(), 1);
+  }
+}
+
+// RELAX: n = NV2 = 2.  SECANT: n = NLS = 1.  GRADIENT: n = NGS = 1.  COMBINED: n = NV2 + NGS = 3, and the
+// cross terms take p = NV2 + NSE = 3.
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, EachClass,
+    testing::Values(
+        ClassCase{"CONVERGENCE C1 RELAX\n  TEAR S3", 1, {5, 7, 2, 0}, 92 + 18 + 1, 64},
+        ClassCase{"CONVERGENCE C1 SECANT\n  SPEC DS1 0.5", 2, {4, 5, 0, 1}, 74, 35},
+        ClassCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 0.5", 3, {57, 98, 8, 14}, 172, 171},
+        ClassCase{"CONVERGENCE C1 GRADIENT\n  OPTIMIZE O1", 4, {1, 2, 5, 0}, 72, 17},
+        ClassCase{"CONVERGENCE C1 COMBINED\n  TEAR S3\n  OPTIMIZE O1", 5, {3, 6, 0, 9}, 119, 64}));
+
 }  // namespace
 }  // namespace flowdeck
