@@ -1,3 +1,4 @@
+#include "convergence/plots.h"
 #include "convergence/work_area.h"
 #include "flowdeck/convergence.h"
 #include "flowdeck/editing.h"
@@ -324,7 +325,10 @@ void replace(const FDBREC& old, const BlockRecord& block) {
     IU_DELFOR(-old.id(), 2);
   }
   DMS_BDSWAP(block.id(), old.id());
-  converges ? IU_ZAPCVG(block.id()) : release(block.id());
+  if (!converges) return release(block.id());
+  // The old block's plots and description would have no owner once its record goes.
+  release_plots_and_description(BlockRecord{block.id()});
+  IU_ZAPCVG(block.id());
 }
 
 /// Returns the ID under which the block lives.
