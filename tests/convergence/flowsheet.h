@@ -25,6 +25,8 @@ struct ConvergenceTest : InputTest {
 
   ConvergenceTest() {
     host::add_sample_paragraphs(language);
+    // The host names the directory of kept blocks before the stand-in has made it.
+    kept_convergence_blocks() = standin::new_kept_directory();
     standin::declare_components({"WATER", "ETHANOL"});
     make_flows_class2();
     stream_class.substream_count() = 1;
@@ -53,6 +55,7 @@ struct ConvergenceTest : InputTest {
     stream.source() = source == -1 ? unit : source;
     stream.destination() = destination == -1 ? unit : destination;
     stream.stream_class() = stream_class.id();
+    ++problem().stream_count();
     return standin::add_object(name, HDKIND::stream, stream.id());
   }
 
