@@ -194,11 +194,14 @@ void add_convergence_paragraph(Language& language) {
       {.keyword = "CONVERGENCE", .heading = Heading::id_and_model, .sentences = convergence_sentences()});
 }
 
-Word translate_convergence(const Paragraph& paragraph, Word kind) {
-  const Table<MethodRow> methods{tables().convergence_methods()};
+void name_method(const Paragraph& paragraph) {
   Name method;
   method.words = {paragraph.identity().words[2], paragraph.identity().words[3]};
-  paragraph.model_row() = methods.find(method);
+  paragraph.model_row() = Table<MethodRow>{tables().convergence_methods()}.find(method);
+}
+
+Word translate_convergence(const Paragraph& paragraph, Word kind) {
+  name_method(paragraph);
   Word id = paragraph.id();
   Word block = 0;
   Word status = 0;

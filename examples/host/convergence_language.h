@@ -20,8 +20,11 @@ enum class Method : Word { relax = 1, secant, joint, gradient, combined };
 /// Defines the method table and its defaults, the CONVERGENCE paragraph and its sentence numbers.
 void add_convergence_paragraph(Language& language);
 
-/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method by its row and
-/// calls IU_ANBLK. Returns the block's record, or 0; the paragraph is the library's from then on.
+/// Names the paragraph's method by its row in the method table, as the engine's parser does.
+void name_method(const Paragraph& paragraph);
+
+/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method and calls IU_ANBLK.
+/// Returns the block's record, or 0; the paragraph is the library's from then on.
 Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
 
 /// A block with its method, counts, tears, specs and tolerances, a line to each.

@@ -77,6 +77,58 @@ TEST_F(Paragraphs, ARecycleWithATearAndASpecIsSizedAndFilledAsCalculated) {
                           "-0.001000"));
 }
 
+TEST_F(Paragraphs, TheBlockTakesItsOptionsFromTheBlockOptionSentenceOrElseItsDefaults) {
+  add_stream("S3");
+  settings().default_block_option() = 8;
+  settings().free_water() = 9;
+  const Word id = converge(
+      "CONVERGENCE C1 RELAX\n"
+      "  TEAR S3\n"
+      "  BLOCK-OPTION CONV-LEVEL=6 VAR-LEVEL=1\n");
+  ASSERT_NE(id, 0) << message_text();
+  const BlockRecord block{id};
+  EXPECT_THAT(block.words(17, 6), ElementsAre(6, 0, 0, 0, -imiss(), 8));
+  EXPECT_EQ(block.word(31), 9);
+  EXPECT_THAT(block.words(34, 4), ElementsAre(2, -imiss(), 1, 5));
+  EXPECT_EQ(block.model_entry(), 1);
+  EXPECT_EQ(block.routine_name(), Name{"RELAX"});
+  EXPECT_EQ(block.model_name(), Name{"CVGMODEL"});
+  EXPECT_EQ(block.model_keyword(), Keyword{"RELAX"});
+}
+
+struct PlotCase {
+  const char* text;
+  Word list_code;
+  Word flag;
+};
+
+class StandardPlot : public ConvergenceTest, public testing::WithParamInterface<PlotCase> {};
+
+TEST_P(StandardPlot, FlagsAllOrNothingAsTheMethodsParameterSays) {
+  add_stream("S3");
+  add_design_spec("DS1");
+  const Word id = converge(GetParam().text);
+  ASSERT_NE(id, 0) << message_text();
+  const Word list = counts_of(id).plot_list();
+  ASSERT_EQ(std::ssize(words_of(list)), 1);
+  const PLTREC plot{words_of(list)[0]};
+  EXPECT_EQ(plot.list_code(), GetParam().list_code);
+  EXPECT_THAT(plot.settings(), ElementsAre(imiss(), -1, -1, -1, 1, 1, -1, 0));
+  EXPECT_EQ(plot.stream_count(), 1);
+  EXPECT_EQ(plot.variable_count(), 0);
+  EXPECT_EQ(plot.variable_flags(), 0);
+  // A flag for the tear, two for the state and one for each component.
+  EXPECT_THAT(words_of(plot.stream_flags()), ElementsAre(GetParam().flag, GetParam().flag, GetParam().flag,
+                                                         GetParam().flag, GetParam().flag));
+  EXPECT_THAT(words_of(plot.spec_flags()), ElementsAre(GetParam().flag));
+}
+
+// JOINT asks for the standard plot with its third integer parameter, WAIT.
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, StandardPlot,
+    testing::Values(PlotCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 1", 2 * 3 * 5 * 7, 1},
+                    PlotCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 1\n  PARAM WAIT=0", 7, 0}));
+
 /// Sizes worked out as for the recycle above; the method's quadratic is in the host's table.
 struct ClassCase {
   const char* text;

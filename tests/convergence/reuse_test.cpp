@@ -54,6 +54,27 @@ TEST_F(Reuse, AnIdenticalGeneratedBlockCarriesOnAsTheKeptOne) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(Reuse, ABlockThatTakesTheIdOfARegisteredOneIsRefusedAndDeleted) {
+  const Word other = converge("CONVERGENCE $OLV1 RELAX\n  TEAR S3 0.002", kBySolver);
+  ASSERT_NE(other, 0) << message_text();
+  const Paragraph paragraph = read("CONVERGENCE $OLV2 RELAX\n  TEAR S3 0.001");
+  host::name_method(paragraph);
+  Word id = paragraph.id();
+  Word block = -1;
+  Word status = 0;
+  IU_ANBLK(0, kBySolver, 0, id, 0, block, status);
+
+  EXPECT_EQ(block, 0);
+  EXPECT_EQ(status, 2);
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("ANBLK", 17, Severity::error,
+                                    "Reason: Duplicated convergence block ID It will be deleted.")));
+  EXPECT_FALSE(is_live(paragraph.id())) << "The stored sentences go once registration has been tried.";
+  EXPECT_EQ(problem().convergence_block_count(), 1);
+  EXPECT_EQ(find_object(Name{"$OLV1"}, HDKIND::convergence_block), other);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 struct OtherBlock {
   const char* text;
   Word kind;
