@@ -15,7 +15,6 @@
 namespace flowdeck::host {
 namespace {
 
-using standin::Cell;
 using standin::KeywordDefinition;
 
 /// The paragraph's sentences, by their numbers.
@@ -87,10 +86,11 @@ KeywordDefinition name_keyword(const char* keyword, DataType type) {
 
 Sentences convergence_sentences() {
   Keywords parameters;
-  for (std::size_t k = 0; k < kIntegerParameters.size(); ++k)
-    parameters.push_back(integer_keyword(kIntegerParameters[k], std::ssize(parameters) + 1, imiss()));
-  for (std::size_t k = 0; k < kRealParameters.size(); ++k)
-    parameters.push_back(real_keyword(kRealParameters[k], -static_cast<Word>(k) - 1));
+  // Their places in the parameter lists: integers from 1, reals negated.
+  for (const char* keyword : kIntegerParameters)
+    parameters.push_back(integer_keyword(keyword, std::ssize(parameters) + 1, imiss()));
+  Word real_place = 0;
+  for (const char* keyword : kRealParameters) parameters.push_back(real_keyword(keyword, --real_place));
   return {
       {"DESCRIPTION", 0, {name_keyword("TEXT", DataType::text_record)}},
       {"BLOCK-OPTION",
