@@ -26,6 +26,7 @@ enum SentenceNumber : Word {
   kTearVariable,
   kSpec,
   kOptimize,
+  kPlot,
   kParameters
 };
 
@@ -84,6 +85,24 @@ KeywordDefinition name_keyword(const char* keyword, DataType type) {
   return {.keyword = keyword, .type = type, .default_rule = DefaultRule::leave_missing};
 }
 
+KeywordDefinition list_keyword(const char* keyword, DataType type) {
+  return {.keyword = keyword, .type = type, .list_flag = 1, .default_rule = DefaultRule::leave_missing};
+}
+
+/// The plot's number, what to plot, eight settings, and what to plot it of.
+Keywords plot_keywords() {
+  Keywords keywords{integer_keyword("NUMBER", 0, imiss()), list_keyword("PLOT-LIST", DataType::name),
+                    list_keyword("SPECS", DataType::text_record)};
+  for (const char* setting : {"X-SCALE", "Y-SCALE", "X-FIRST", "X-LAST", "Y-FIRST", "Y-LAST", "GRID", "PAGE"})
+    keywords.push_back(integer_keyword(setting, 0, imiss()));
+  for (KeywordDefinition keyword :
+       {list_keyword("TEAR", DataType::stream), list_keyword("COMP", DataType::name),
+        integer_keyword("STATE", 0, 0), list_keyword("VARIABLES", DataType::name),
+        list_keyword("HOLDERS", DataType{kControllerId})})
+    keywords.push_back(keyword);
+  return keywords;
+}
+
 Sentences convergence_sentences() {
   Keywords parameters;
   // Their places in the parameter lists: integers from 1, reals negated.
@@ -113,6 +132,7 @@ Sentences convergence_sentences() {
         real_keyword("STEP"), real_keyword("MAX-STEP")}},
       {"SPEC", 1, {name_keyword("SPEC", DataType::text_record), real_keyword("VALUE")}},
       {"OPTIMIZE", 0, {name_keyword("NAME", DataType::text_record)}},
+      {"PLOT", 2, plot_keywords()},
       {"PARAM", 0, parameters},
   };
 }
@@ -159,7 +179,7 @@ void fill_sentence_numbers() {
     IU_CVGSKW[k] = numbers.tear;
     IU_CVGSKW[k + 5] = numbers.spec;
     IU_CVGSKW[k + 10] = numbers.optimization;
-    IU_CVGSKW[k + 15] = kNone;  // No PLOT sentence: every block gets the standard plot.
+    IU_CVGSKW[k + 15] = kPlot;
     IU_CVGSKW[k + 20] = kParameters;
     IU_CVGSKW[k + 25] = kNone;
   }
