@@ -95,11 +95,10 @@ Keywords plot_keywords() {
                     list_keyword("SPECS", DataType::text_record)};
   for (const char* setting : {"X-SCALE", "Y-SCALE", "X-FIRST", "X-LAST", "Y-FIRST", "Y-LAST", "GRID", "PAGE"})
     keywords.push_back(integer_keyword(setting, 0, imiss()));
-  for (KeywordDefinition keyword :
-       {list_keyword("TEAR", DataType::stream), list_keyword("COMP", DataType::name),
-        integer_keyword("STATE", 0, 0), list_keyword("VARIABLES", DataType::name),
-        list_keyword("HOLDERS", DataType{kControllerId})})
-    keywords.push_back(keyword);
+  keywords.insert(keywords.end(),
+                  {list_keyword("TEAR", DataType::stream), list_keyword("COMP", DataType::name),
+                   integer_keyword("STATE", 0, 0), list_keyword("VARIABLES", DataType::name),
+                   list_keyword("HOLDERS", DataType{kControllerId})});
   return keywords;
 }
 
