@@ -96,6 +96,45 @@ TEST_F(Paragraphs, TheBlockTakesItsOptionsFromTheBlockOptionSentenceOrElseItsDef
   EXPECT_EQ(block.model_keyword(), Keyword{"RELAX"});
 }
 
+/// Stands for the missing marker, which is the engine's, in tables made before it starts.
+constexpr Real kMissing = -1;
+
+struct StepCase {
+  const char* text;
+  Word kind;
+  std::array<Real, 2> first_reals;
+};
+
+class SpecSteps : public ConvergenceTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpecSteps, AMissingRealParameterTakesTheStepOfItsSpec) {
+  add_stream("S3");
+  const DesignSpec spec = add_design_spec("DS1");
+  add_optimization("O1");
+  const SpecDetail detail = SpecTable{}.details()[spec.slot];
+  const auto step = [](Real value) {
+    const RealRecord record = allocate_reals(1);
+    record.real(0) = value;
+    return record.id();
+  };
+  detail.step_record() = step(0.25);
+  detail.max_step_record() = step(4);
+  const Word id = converge(GetParam().text, GetParam().kind);
+  ASSERT_NE(id, 0) << message_text();
+  const auto expected = [](Real value) { return value == kMissing ? rmiss() : value; };
+  EXPECT_THAT(BlockRecord{id}.reals().first(2),
+              ElementsAre(expected(GetParam().first_reals[0]), expected(GetParam().first_reals[1])));
+}
+
+// The user's blocks have the defaults 0.1 and missing; JOINT takes the step of spec 1 into parameter 1 only
+// when it is missing, GRADIENT both always for a block of the solver's.
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, SpecSteps,
+    testing::Values(StepCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 1", 2, {0.1, kMissing}},
+                    StepCase{"CONVERGENCE $OLV1 JOINT\n  TEAR S3\n  SPEC DS1 1", -2, {0.25, kMissing}},
+                    StepCase{"CONVERGENCE $G1 GRADIENT\n  SPEC DS1 1\n  OPTIMIZE O1", 2, {0.25, 4}},
+                    StepCase{"CONVERGENCE G1 GRADIENT\n  SPEC DS1 1\n  OPTIMIZE O1", 2, {0.1, 4}}));
+
 struct PlotCase {
   const char* text;
   Word list_code;
