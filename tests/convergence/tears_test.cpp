@@ -188,5 +188,47 @@ TEST_F(Tears, AGroupKeepsOnlyItsMembersAndASubstreamItLeavesOutKeepsItsTotal) {
   EXPECT_EQ(AccessVector{VectorKind::codes}.at(last.codes_position() + 2), 10321);
 }
 
+TEST_F(Tears, WithoutDefaultVariablesAStreamIsNotTornAndEverySearchSaysSo) {
+  AccessVector{VectorKind::directory}.at(0) = 0;
+  Word status = 0;
+  IU_ATEARS(s3, -0.01, 0, 0, status, 0.5, 1);
+  EXPECT_EQ(status, 1);
+  const auto bad_directory =
+      IsMessage("ASRCV", 1, Severity::severe, "BAD DEFAULT CONVERGENCE VARIABLES REENTER CONV-STREAM");
+  EXPECT_THAT(messages(),
+              ElementsAre(bad_directory, bad_directory, bad_directory, bad_directory,
+                          IsMessage("APHTER", 1, Severity::severe,
+                                    "SUBSTREAM \"MIXED \" NOT FOUND IN DIRECTORY OF CONVERGENCE VARIABLES."),
+                          IsMessage("AU23", 1, Severity::severe,
+                                    "PROCESSED ONLY 0 OF THE 11 STREAM VARIABLES FOR STREAM S3")));
+  // The rows were asked for before it was known; they stay unwritten.
+  for (const Tear tear : TearTable{}.entries()) EXPECT_EQ(tear.key(), 0);
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+}
+
+TEST_F(Tears, OnlyParagraphsOfConvergenceBlocksAreTranslated) {
+  const Paragraph paragraph = read("CONVERGENCE C1 RELAX\n  TEAR S3");
+  host::name_method(paragraph);
+  Word id = paragraph.id();
+  Word block = 5;
+  Word status = 7;
+  for (const Word kind : {1, 3}) IU_ANBLK(0, kind, 0, id, 0, block, status);
+  EXPECT_EQ(block, 5);
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(TearTable{}.layout.count, 0);
+  Word owner = 1;
+  Name owner_name;
+  IU_AFLCVG(0, 0, owner, owner_name);
+  EXPECT_EQ(owner, 0);
+  EXPECT_EQ(owner_name, Name{});
+}
+
+TEST_F(Tears, ABlockOfTheSolversTakesNoDefaultsAndIsMarkedAsNotTheUsers) {
+  const Word id = converge("CONVERGENCE $OLV1 RELAX\n  TEAR S3", -2);
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_EQ(counts_of(id).written_by_user(), 0);
+  EXPECT_EQ(counts_of(id).words(counts_of(id).length(), 2)[1], imiss());
+}
+
 }  // namespace
 }  // namespace flowdeck
