@@ -79,16 +79,21 @@ TEST_F(OtherKinds, ACalculatorOrTransferBlockCountsItsVariablesAndListsTheRest) 
   }
 }
 
-TEST_F(OtherKinds, ACalculatorBlockDefinedAgainReplacesTheOldOne) {
-  const auto [first, made, filled] = make(8, Name{"CALC"});
-  standin::add_object("CALC", HDKIND::calculator_block, first);
-  for (const Word slot : {varied, source, sampled}) VariableTable{}[slot].accessor() = kMarker;
-  const auto [second, made_again, filled_again] = make(8, Name{"CALC"});
-  EXPECT_EQ(second, first);
-  EXPECT_EQ(made_again, 1);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("ADFBLK", 4, Severity::warning,
-                                                "DUPLICATE CALCULATOR BLOCK \"CALC \" SPECIFIED "
-                                                "PREVIOUS CALCULATOR BLOCK IGNORED")));
+TEST_F(OtherKinds, ACalculatorOrTransferBlockDefinedAgainReplacesTheOldOne) {
+  for (const auto& [kind, what] : {std::pair{8, "CALCULATOR"}, std::pair{7, "TRANSFER"}}) {
+    const Name name{kind == 8 ? "CALC" : "MOVE"};
+    const auto [first, made, filled] = make(kind, name);
+    standin::add_object(trimmed(name), HDKIND{kind}, first);
+    for (const Word slot : {varied, source, sampled}) VariableTable{}[slot].accessor() = kMarker;
+    const auto [second, made_again, filled_again] = make(kind, name);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(made_again, 1);
+    EXPECT_THAT(take_messages(),
+                ElementsAre(IsMessage("ADFBLK", kind == 8 ? 4 : 3, Severity::warning,
+                                      std::string{"DUPLICATE "} + what + " BLOCK \"" + trimmed(name) +
+                                          " \" SPECIFIED PREVIOUS " + what + " BLOCK IGNORED")));
+    for (const Word slot : {varied, source, sampled}) VariableTable{}[slot].accessor() = kMarker;
+  }
 }
 
 TEST_F(OtherKinds, AFullDirectoryIsReportedAndTheAttributeListFreedAllTheSame) {

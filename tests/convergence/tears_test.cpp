@@ -230,5 +230,75 @@ TEST_F(Tears, ABlockOfTheSolversTakesNoDefaultsAndIsMarkedAsNotTheUsers) {
   EXPECT_EQ(counts_of(id).words(counts_of(id).length(), 2)[1], imiss());
 }
 
+/// A calculator block CALC that writes the variables it names, and has one of its own, X.
+struct CalculatorTears : Tears {
+  CalculatorTears() {
+    const auto record = allocate<FDBREC>(40);
+    record.kind() = OBJKND::calculator_block;
+    record.word(9) = 10;
+    calculator = record.id();
+    variable = new_variable(-5, 10232, calculator);
+    VariableTable{}.details()[variable].name() = Name{"X"};
+    const BlockCounts counts = record.counts();
+    counts.entry_count() = 1;
+    counts.length() = 23;
+    counts.slots()[0] = variable;
+    const CalculatorTable table{AccessMode::add};
+    table[table.new_row()].slot_count() = 1;
+    table[table.new_row()].block() = calculator;
+    names = table.details()[table.new_row()].row();
+    standin::add_object("CALC", HDKIND::calculator_block, calculator);
+  }
+
+  void writes(const std::vector<Name>& written) const {
+    std::vector<Word> words;
+    for (const Name& name : written) words.insert(words.end(), name.words.begin(), name.words.end());
+    CalculatorTable{}.details()[names].written_names() = written.empty() ? 0 : store(words).id();
+  }
+
+  Word tear(const Name& name) const {
+    const CalculatorTable calculators;
+    const VariableTable variables;
+    Word slot = -1;
+    IU_ATEARV(kPendingOwner, calculator, name, 0.5, rmiss(), rmiss(), rmiss(), rmiss(), rmiss(),
+              &word_at(calculators.layout.first), calculators.layout.width, calculators.layout.count,
+              &word_at(calculators.layout.second), calculators.layout.second_width, 0,
+              &word_at(variables.layout.first), variables.layout.width, variables.layout.count,
+              &word_at(variables.layout.second), variables.layout.second_width, 0, slot, Name{"C1"});
+    return slot;
+  }
+
+  Word calculator = 0;
+  Word variable = 0;
+  Word names = 0;
+};
+
+TEST_F(CalculatorTears, OnlyAVariableThatTheBlockWritesAndHoldsCanBeTorn) {
+  writes({});
+  EXPECT_EQ(tear(Name{"X"}), 0);
+  writes({Name{"Y"}});
+  EXPECT_EQ(tear(Name{"X"}), 0);
+  writes({Name{"Y"}, Name{"Z"}});
+  EXPECT_EQ(tear(Name{"Z"}), 0);
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("ATEARV", 1, Severity::warning,
+                            "FORTRAN BLOCK \"CALC \" DOES NOT HAVE WRITE-VARS. TEAR-VAR FOR THAT BLOCK"),
+                  IsMessage("ATEARV", 3, Severity::warning,
+                            "TEAR-VAR \"X \" IS NOT A WRITE-VAR OF FORTRAN BLOCK \"CALC \"."),
+                  IsMessage("ATEARV", 2, Severity::warning,
+                            "TEAR-VAR \"Z \" IS NOT DEFINED IN FORTRAN BLOCK \"CALC \".")));
+
+  writes({Name{"Y"}, Name{"X"}});
+  take_messages();
+  EXPECT_EQ(tear(Name{"X"}), variable);
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  const ACCTAB entry = VariableTable{}[variable];
+  EXPECT_EQ(entry.accessor(), kPendingOwner);
+  EXPECT_EQ(entry.negated_holder(), -calculator);
+  EXPECT_EQ(AccessVector{VectorKind::codes}.at(entry.codes_position()), 10234);
+  EXPECT_EQ(AccessVector{VectorKind::reals}.reals(-entry.negated_reals_position(), 1).front(), -0.5);
+}
+
 }  // namespace
 }  // namespace flowdeck
