@@ -1,5 +1,6 @@
 // The keyword tables of the example host.
 
+#include "host/convergence_language.h"
 #include "host/language.h"
 #include "standin/measures.h"
 
@@ -51,6 +52,7 @@ void add_sample_paragraphs(Language& language) {
   language.add_paragraph(
       {.keyword = "BLOCK", .heading = Heading::id_and_model, .selected_table = kByBlockModel});
   add_block_models(language);
+  add_convergence_paragraph(language);
 }
 
 }  // namespace flowdeck::host

@@ -1,3 +1,4 @@
+#include "convergence/plots.h"
 #include "convergence/work_area.h"
 #include "flowdeck/convergence.h"
 #include "flowdeck/editing.h"
@@ -176,8 +177,10 @@ Word unknowns_of(Word method_class, const Census& census) {
 /// Each size is quadratic in the numbers of unknowns and of equations.
 MethodSizes ADFSIZ(const SizedMethodRow& method, Word method_class, const Census& census) {
   const auto n = static_cast<Real>(unknowns_of(method_class, census));
-  const Word torn = method_class == kOptimizationAndTears ? census.class2 : 0;
-  const Real p = method_class >= kOptimization ? static_cast<Real>(census.constraint_elements + torn) : n;
+  const Real p = method_class == kOptimization ? static_cast<Real>(census.constraint_elements)
+                 : method_class == kOptimizationAndTears
+                     ? static_cast<Real>(census.class2 + census.constraint_elements)
+                     : n;
   const auto size = [&](Word k) {
     auto words = static_cast<Word>(method.coefficient(k, 2) + 0.1 +
                                    (method.coefficient(k, 0) * n + method.coefficient(k, 1)) * n);
@@ -224,7 +227,8 @@ Sizes sizes_of(const Request& request, const Census& c, const MethodSizes& metho
   sizes.trailer = c.sections + 2 * members + 1;
 
   const Word depth = history_depth(request);
-  if (request.method_class <= kTearsAndSpecs) sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
+  if (request.method_class >= kTears && request.method_class <= kTearsAndSpecs)
+    sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
   if (request.method_class == kOptimizationAndTears)
     sizes.history = (c.constraint_elements - c.constraints) * (depth + 2);
   sizes.reals = 5 * c.variables + method.real_state + std::ssize(request.reals) + c.substreams +
@@ -321,7 +325,10 @@ void replace(const FDBREC& old, const BlockRecord& block) {
     IU_DELFOR(-old.id(), 2);
   }
   DMS_BDSWAP(block.id(), old.id());
-  converges ? IU_ZAPCVG(block.id()) : release(block.id());
+  if (!converges) return release(block.id());
+  // The old block's plots and description would have no owner once its record goes.
+  release_plots_and_description(BlockRecord{block.id()});
+  IU_ZAPCVG(block.id());
 }
 
 /// Returns the ID under which the block lives.

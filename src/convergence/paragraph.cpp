@@ -96,8 +96,7 @@ bool fill_work_areas(Word block, Definition& definition) {
 
 /// Deletes a block that has been counted but is not in the directory.
 void discard(const BlockRecord& block) {
-  release(block.description());
-  release_plots(block.counts().plot_list());
+  release_plots_and_description(block);
   if (block.counts().entry_count() != 0) return IU_DELCVG(block.id(), 0);
   // The deleter leaves a block without entries alone.
   --problem().convergence_block_count();

@@ -221,6 +221,11 @@ void release_plots(Word list) {
   release(list);
 }
 
+void release_plots_and_description(const BlockRecord& block) {
+  release_and_clear(block.description());
+  release_plots(std::exchange(block.counts().plot_list(), imiss()));
+}
+
 PLTREC Plots::add_plot() {
   const auto flags = [](const std::vector<Word>& members, Word more) {
     return members.empty() ? 0 : allocate(std::ssize(members) + more).id();

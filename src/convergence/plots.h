@@ -10,6 +10,8 @@ namespace flowdeck {
 
 /// Frees a plot list with its plots and their flags.
 void release_plots(Word list);
+/// Frees what a block record names and its deleter leaves: the plots and the description.
+void release_plots_and_description(const BlockRecord& block);
 
 /// The plots of a block that is being built. They are freed unless they are handed on.
 class Plots : Scope {

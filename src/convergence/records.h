@@ -31,6 +31,8 @@ struct Counts : BlockCounts {
   Word& constraint_elements() const { return word(45); }
   Word& equality_elements() const { return word(46); }
   Word& section_count() const { return word(47); }
+  /// Other kinds of block may have a count area too short for the section entries.
+  Word admitted_sections() const { return length() > 47 ? section_count() : 0; }
   Word& trailer_position() const { return word(48); }
 
   void describe(const Optimization& converged) const {

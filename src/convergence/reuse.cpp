@@ -1,4 +1,5 @@
 #include "convergence/members.h"
+#include "convergence/plots.h"
 #include "convergence/work_area.h"
 #include "editing/deletion/steps.h"
 #include "flowdeck/editing.h"
@@ -76,6 +77,8 @@ Word reuse_kept_block(const BlockRecord& block) {
   hand_over(block.id(), kept);
   Word work = 0;
   HADIR_REMOVENB(kept_convergence_blocks(), kept, work);
+  // The kept block's plots and description would have no owner once its old record goes.
+  release_plots_and_description(BlockRecord{block.id()});
   IU_ZAPCVG(block.id());
   return kept;
 }

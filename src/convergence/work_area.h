@@ -25,7 +25,7 @@ class WorkArea {
  public:
   explicit WorkArea(const Counts& counts) : c_(counts) {}
 
-  Extent LCNVR() const { return {c_.entries_offset(), c_.entry_count() + c_.section_count()}; }
+  Extent LCNVR() const { return {c_.entries_offset(), c_.entry_count() + c_.admitted_sections()}; }
   Extent tear_variables() const {
     return {std::max(tied_variables().first - c_.torn_element_count(), c_.entries_offset()),
             c_.torn_element_count()};

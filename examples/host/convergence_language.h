@@ -1,0 +1,33 @@
+/// The CONVERGENCE paragraph of the example host, its methods, and a printout of the blocks it makes.
+///
+///     CONVERGENCE C1 JOINT
+///       TEAR S3 0.001           ; a tear stream and its tolerance
+///       SPEC H2O-PURITY 0.5     ; a design spec and the value that scales it
+///       PARAM DEPTH=2 MAXIT=40
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/language.h"
+#include "shared/records/sentences.h"
+
+namespace flowdeck::host {
+
+/// The sample methods, by their rows in the method table. Each is of the class with its number.
+enum class Method : Word { relax = 1, secant, joint, gradient, combined };
+
+/// Defines the method table and its defaults, the CONVERGENCE paragraph and its sentence numbers.
+void add_convergence_paragraph(Language& language);
+
+/// Names the paragraph's method by its row in the method table, as the engine's parser does.
+void name_method(const Paragraph& paragraph);
+
+/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method and calls IU_ANBLK.
+/// Returns the block's record, or 0; the paragraph is the library's from then on.
+Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
+
+/// A block with its method, counts, tears, specs and tolerances, a line to each.
+std::vector<std::string> describe_convergence_block(Word block);
+
+}  // namespace flowdeck::host

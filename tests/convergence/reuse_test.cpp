@@ -1,0 +1,101 @@
+#include "flowsheet.h"
+#include "support/consistency.h"
+
+namespace flowdeck {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kGenerated = "CONVERGENCE $OLV1 RELAX\n  TEAR S3 0.001";
+constexpr Word kBySolver = -2;
+
+/// A solver-generated block that has iterated, and was then kept whole.
+struct Reuse : ConvergenceTest {
+  Reuse() {
+    add_stream("S3");
+    kept = converge(kGenerated, kBySolver);
+    const BlockRecord block{kept};
+    const Counts counts = block.counts();
+    counts.iteration() = 7;
+    counts.word(31) = 3;
+    block.options().word(3) = 11;
+    WorkArea{counts}.words(WorkArea{counts}.iteration_state()).front() = 99;
+    block.reals().back() = 42;
+    IU_DELCVG(-kept, 0);
+  }
+
+  static void expect_state_of_the_kept_block(Word id) {
+    const BlockRecord block{id};
+    const Counts counts = block.counts();
+    EXPECT_EQ(counts.iteration(), 7);
+    EXPECT_EQ(counts.word(31), 3);
+    EXPECT_EQ(block.options().word(3), 11);
+    EXPECT_EQ(WorkArea{counts}.words(WorkArea{counts}.iteration_state()).front(), 99);
+    EXPECT_EQ(block.reals().back(), 42);
+  }
+
+  Word kept = 0;
+};
+
+TEST_F(Reuse, AnIdenticalGeneratedBlockCarriesOnAsTheKeptOne) {
+  ASSERT_THAT(standin::kept_objects(kept_convergence_blocks()), ElementsAre(kept));
+  const Word id = converge("CONVERGENCE $OLV2 RELAX\n  TEAR S3 0.001", kBySolver);
+  ASSERT_EQ(id, kept) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  expect_state_of_the_kept_block(id);
+  // The kept block's ID stays, though the new paragraph named another.
+  EXPECT_EQ(BlockRecord{id}.name(), Name{"$OLV1"});
+  EXPECT_EQ(find_object(Name{"$OLV1"}, HDKIND::convergence_block), id);
+  EXPECT_EQ(find_object(Name{"$OLV2"}, HDKIND::convergence_block), 0);
+  EXPECT_THAT(standin::kept_objects(kept_convergence_blocks()), IsEmpty());
+  EXPECT_EQ(VariableTable{}[counts_of(id).tears()[0]].accessor(), id);
+  EXPECT_EQ(problem().convergence_block_count(), 1);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(Reuse, ABlockThatTakesTheIdOfARegisteredOneIsRefusedAndDeleted) {
+  const Word other = converge("CONVERGENCE $OLV1 RELAX\n  TEAR S3 0.002", kBySolver);
+  ASSERT_NE(other, 0) << message_text();
+  const Paragraph paragraph = read("CONVERGENCE $OLV2 RELAX\n  TEAR S3 0.001");
+  host::name_method(paragraph);
+  Word id = paragraph.id();
+  Word block = -1;
+  Word status = 0;
+  IU_ANBLK(0, kBySolver, 0, id, 0, block, status);
+
+  EXPECT_EQ(block, 0);
+  EXPECT_EQ(status, 2);
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("ANBLK", 17, Severity::error,
+                                    "Reason: Duplicated convergence block ID It will be deleted.")));
+  EXPECT_FALSE(is_live(paragraph.id())) << "The stored sentences go once registration has been tried.";
+  EXPECT_EQ(problem().convergence_block_count(), 1);
+  EXPECT_EQ(find_object(Name{"$OLV1"}, HDKIND::convergence_block), other);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+struct OtherBlock {
+  const char* text;
+  Word kind;
+};
+
+class NoReuse : public Reuse, public testing::WithParamInterface<OtherBlock> {};
+
+TEST_P(NoReuse, ABlockThatDiffersOrIsTheUsersStartsAfresh) {
+  const Word id = converge(GetParam().text, GetParam().kind);
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_NE(id, kept);
+  EXPECT_EQ(counts_of(id).iteration(), -1);
+  EXPECT_THAT(standin::kept_objects(kept_convergence_blocks()), ElementsAre(kept));
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paragraphs, NoReuse,
+                         testing::Values(OtherBlock{"CONVERGENCE $OLV1 RELAX\n  TEAR S3 0.002", kBySolver},
+                                         OtherBlock{"CONVERGENCE $OLV1 RELAX\n  TEAR S3 0.001 STATE=3",
+                                                    kBySolver},
+                                         OtherBlock{"CONVERGENCE C1 RELAX\n  TEAR S3 0.001", -kBySolver}));
+
+}  // namespace
+}  // namespace flowdeck
