@@ -160,6 +160,8 @@ TEST_F(ReaderTest, AVariableDescriptionHoldsItsTypeInRow0) {
 
 TEST_F(ReaderTest, AParagraphThatTakesInlineFortranKeepsItsLinesInOrder) {
   language.add_paragraph({.keyword = "CALC", .sentences = {{"LIMIT", 0, {{"X"}}}}, .takes_fortran = true});
+  // The sample tables keep records of their own, such as the convergence methods' defaults.
+  host::add_sample_paragraphs(language);
   expect_no_records_left();
   host::Reader reader{
       "CALC\n"
@@ -191,7 +193,6 @@ TEST_F(ReaderTest, AParagraphThatTakesInlineFortranKeepsItsLinesInOrder) {
     IU_FCFI(id);
   }
   // Elsewhere a line of Fortran is an error, and lines not taken go with the reader.
-  host::add_sample_paragraphs(language);
   std::optional<Paragraph> block = reader.next();
   ASSERT_TRUE(block);
   EXPECT_THAT(take_messages(), ElementsAre(IsReported(13, 9, "FORTRAN")));
