@@ -3,7 +3,7 @@
 #include "editing/deletion/records.h"
 #include "flowdeck/editing.h"
 #include "flowdeck/hierarchy.h"
-#include "flowsheet_fixture.h"
+#include "object_makers.h"
 #include "platform/models.h"
 #include "shared/records/batch.h"
 
@@ -17,7 +17,7 @@ using testing::IsEmpty;
 struct Kind {
   const char* name;
   HDKIND kind;
-  std::function<Word(class ObjectMaker&)> make;
+  std::function<Word(class FlowsheetTest&)> make;
   std::function<void(Word id)> remove;
   /// Its count, when the engine keeps one.
   Word* (*count)() = nullptr;
@@ -25,202 +25,12 @@ struct Kind {
   std::vector<Word> (*stay)() = nullptr;
 };
 
-class ObjectMaker : public FlowsheetTest {
- public:
-  ObjectMaker() { glob2().data_sets() = plain_record(60); }
-
-  Word enter(const Layout& layout, HDKIND kind, Word* count) {
-    Word uncounted = 0;
-    return make(layout, "OBJECT", kind, count != nullptr ? *count : uncounted);
-  }
-  Word enter(Word id, HDKIND kind, Word* count) {
-    standin::add_object("OBJECT", kind, id);
-    if (count != nullptr) ++*count;
-    return id;
-  }
-};
-
-Word* products() { return &problem().product_count(); }
-Word* byproducts() { return &problem().byproduct_count(); }
-Word* wastes() { return &problem().waste_count(); }
-Word* raw_materials() { return &glob2().raw_material_count(); }
-Word* cost_sections() { return &problem().cost_section_count(); }
-Word* utilities() { return &problem().utility_count(); }
-Word* first_data_sets() { return &DataSets{glob2().data_sets()}.data_set_count(); }
-Word* second_data_sets() { return &DataSets{glob2().data_sets()}.second_data_set_count(); }
-Word* regressions() { return &DataSets{glob2().data_sets()}.regression_count(); }
-Word* sensitivity_blocks() { return &glob2().sensitivity_block_count(); }
-Word* calculator_blocks() { return &problem().calculator_block_count(); }
-Word* transfer_blocks() { return &problem().transfer_block_count(); }
-Word* sequences() { return &flowsheet_options().sequence_count(); }
-
 Kind material(const char* name, HDKIND kind, void (*deleter)(const Word&, const Word&), Word* (*count)()) {
   return {name, kind,
-          [kind, count](ObjectMaker& test) {
+          [kind, count](FlowsheetTest& test) {
             return test.enter({.size = 12, .reals = 2, .owned = {9, 10}}, kind, count());
           },
           [deleter](Word id) { deleter(id, 1); }, count};
-}
-
-Word make_utility(ObjectMaker& test) {
-  const Word id =
-      test.enter({.size = 40, .reals = 2, .owned = {2, 17, 18, 20, 27, 30, 31, 32, 33}, .message_buffer = 26},
-                 HDKIND::utility, utilities());
-  const Record references = allocate(4);
-  references.word(3) = FlowsheetTest::plain_record();
-  Record{id}.word(19) = references.id();
-  return id;
-}
-
-Word make_data_set(ObjectMaker& test, Word sub_kind) {
-  const Word id = test.enter({.size = 30, .reals = 2, .owned = {4}, .slot_lists = {{5, 6}}},
-                             sub_kind == 1 ? HDKIND::data_set : HDKIND::second_data_set,
-                             sub_kind == 1 ? first_data_sets() : second_data_sets());
-  const Record set{id};
-  set.word(29) = sub_kind;
-  if (sub_kind == 2) {
-    const Record extension = allocate(8);
-    extension.word(6) = FlowsheetTest::plain_record();
-    extension.word(7) = FlowsheetTest::plain_record();
-    set.word(25) = extension.id();
-  }
-  return id;
-}
-
-/// Its entries each take an accessed-variable slot and a spec slot.
-Word make_regression(ObjectMaker& test) {
-  const Word id = test.enter({.size = 40, .reals = 2, .owned = {2}, .message_buffer = 35}, HDKIND::regression,
-                             regressions());
-  Record record{id};
-  record.resize(44, 2);
-  record.word(16) = 2;
-  record.word(17) = 40;
-  record.word(18) = 42;
-  for (const Word k : {0, 1}) {
-    record.word(40 + k) = FlowsheetTest::add_slot(0, id, ACCKND::spec);
-    record.word(42 + k) = FlowsheetTest::add_spec_slot("FIT", {});
-  }
-  return id;
-}
-
-Word make_sensitivity_block(ObjectMaker& test) {
-  const Word id = test.enter({.size = 30,
-                              .slot_lists = {{10, 11}, {12, 13}},
-                              .message_buffer = 25,
-                              .area_offset_word = 9,
-                              .area_size = 20,
-                              .owned_in_area = {19}},
-                             HDKIND::sensitivity_block, sensitivity_blocks());
-  const Word other = flowsheet_options().id();
-  flowsheet_options().pair_list() = store(std::array{id, Word{1}, other, Word{2}, -id, Word{3}}).id();
-  return id;
-}
-
-Word make_calculator_block(ObjectMaker& test) {
-  const Word id = test.enter({.size = 30, .owned = {15, 16, 17, 18, 19, 21}, .message_buffer = 14},
-                             HDKIND::calculator_block, calculator_blocks());
-  FDBREC{id}.kind() = OBJKND::calculator_block;
-  const Word first = FlowsheetTest::add_slot(0, id, ACCKND::calculator_block);
-  const Word second = FlowsheetTest::add_slot(0, id, ACCKND::calculator_block);
-  const Word position = FlowsheetTest::add_to_slot_list({first, second});
-  const CalculatorTable table{AccessMode::add};
-  const Calculator entry = table[table.new_row()];
-  entry.block() = id;
-  entry.slot_count() = 2;
-  entry.slots_position() = position;
-  for (const Word owned : Calculator::kOwnedRecordWords) entry.word(owned) = FlowsheetTest::plain_record();
-  const CalculatorDetail detail = table.details()[entry.row()];
-  detail.first_statement() = FlowsheetTest::plain_record();
-  Link{detail.first_statement()}.next() = FlowsheetTest::plain_record();
-  flowsheet_options().pair_list() = store(std::array{-id, Word{7}}).id();
-  return id;
-}
-
-/// Its slot numbers lie in its integer area.
-Word make_transfer_block(ObjectMaker& test) {
-  const Word id = test.enter(
-      {.size = 20, .message_buffer = 14, .area_offset_word = 9, .area_size = 30, .owned_in_area = {7}},
-      HDKIND::transfer_block, transfer_blocks());
-  const FDBREC block{id};
-  block.kind() = OBJKND::transfer_block;
-  const BlockCounts counts = block.counts();
-  counts.entry_count() = 2;
-  counts.length() = 25;
-  counts.word(25) = FlowsheetTest::add_slot(0, id, ACCKND::transfer_block);
-  counts.word(26) = FlowsheetTest::add_slot(0, id, ACCKND::transfer_block);
-  return id;
-}
-
-Word make_measurement(ObjectMaker& test) {
-  ICHK_IMSMT();
-  const Word id = test.enter({.size = 30,
-                              .reals = 2,
-                              .owned = {2, 19, 20, 21, 25},
-                              .slot_lists = {{10, 11}},
-                              .message_buffer = 18,
-                              .area_offset_word = 9,
-                              .area_size = 40},
-                             HDKIND::measurement, nullptr);
-  // Data word d is area word d - 1, and the layout's word k names data word k.
-  const Words data{&word_at(Record{id}.location() + Record{id}.word(9) - 1)};
-  data.word(9) = data.word(15) = data.word(19) = 1;
-  Word list = 30;
-  for (const Word start : {5, 6, 8, 11, 13, 14, 18}) {
-    data.word(start) = list;
-    data.word(list++) = FlowsheetTest::plain_record();
-  }
-  return id;
-}
-
-Word make_batch_block(ObjectMaker& test) {
-  Layout layout{.size = 20, .message_buffer = 15, .area_offset_word = 9, .area_size = 50};
-  for (Word word = 40; word < 50; ++word) layout.owned_in_area.push_back(word);
-  return test.enter(layout, HDKIND::eo_batch_block, nullptr);
-}
-
-Word make_task(ObjectMaker& test) {
-  const Word id = test.enter({.size = 20, .owned = {4, 11}, .slot_lists = {{5, 6}}}, HDKIND::task, nullptr);
-  const Record task{id};
-  task.word(8) = 14;
-  task.word(14) = FlowsheetTest::plain_record();
-  task.word(17) = FlowsheetTest::plain_record();
-  return id;
-}
-
-/// Chained at the current level, between two others.
-Word make_level_object(ObjectMaker&) {
-  const HIERDT level{current_level()};
-  std::array<Record, 3> chain{allocate(12), allocate(12), allocate(12)};
-  for (std::size_t k = 0; k < chain.size(); ++k) {
-    chain[k].word(0) = k > 0 ? chain[k - 1].id() : 0;
-    chain[k].word(1) = k + 1 < chain.size() ? chain[k + 1].id() : 0;
-  }
-  level.first_chained_object() = chain.front().id();
-  level.last_chained_object() = chain.back().id();
-  const Record middle = chain[1];
-  middle.word(5) = 1;
-  middle.word(6) = 2;
-  middle.word(7) = FlowsheetTest::plain_record();
-  middle.word(9) = FlowsheetTest::plain_record();
-  return middle.id();
-}
-
-/// With one entry that it owns and one that names another sequence, and listed by that other sequence.
-Word make_sequence(ObjectMaker& test) {
-  const auto sequence = [&](std::initializer_list<Word> entries, std::initializer_list<Word> flags) {
-    const SEQREC record = allocate<SEQREC>(SEQREC::size_for(std::ssize(entries)));
-    record.count() = std::ssize(entries);
-    std::ranges::copy(entries, record.entries().begin());
-    std::ranges::copy(flags, record.flags().begin());
-    return record.id();
-  };
-  const Word owned_flag = node_kinds().sequence_owned();
-  const Word outer = test.enter(sequence({0, 0}, {0, 0}), HDKIND::sequence, sequences());
-  const Word id = sequence({FlowsheetTest::plain_record(), outer + id_base() / 4}, {owned_flag, owned_flag});
-  standin::add_object("INNER", HDKIND::sequence, id);
-  ++*sequences();
-  SEQREC{outer}.entries()[1] = id + id_base() / 4;
-  return id;
 }
 
 std::vector<Word> pair_list() { return {flowsheet_options().pair_list()}; }
@@ -238,15 +48,15 @@ const std::vector<Kind> kKinds{
     material("RawMaterial", HDKIND::raw_material, IU_DELRAW, raw_materials),
     material("Waste", HDKIND::waste, IU_DELWAS, wastes),
     {"CostSection", HDKIND::cost_section,
-     [](ObjectMaker& test) {
+     [](FlowsheetTest& test) {
        return test.enter({.size = 20, .reals = 2, .owned = {0, 2, 15}, .message_buffer = 16},
                          HDKIND::cost_section, cost_sections());
      },
      [](Word id) { IU_DELCSC(id, 1); }, cost_sections},
     {"Utility", HDKIND::utility, make_utility, [](Word id) { IU_DELUTL(id, 1); }, utilities},
-    {"DataSet", HDKIND::data_set, [](ObjectMaker& test) { return make_data_set(test, 1); },
+    {"DataSet", HDKIND::data_set, [](FlowsheetTest& test) { return make_data_set(test, 1); },
      [](Word id) { IU_DELDST(id); }, first_data_sets},
-    {"SecondDataSet", HDKIND::second_data_set, [](ObjectMaker& test) { return make_data_set(test, 2); },
+    {"SecondDataSet", HDKIND::second_data_set, [](FlowsheetTest& test) { return make_data_set(test, 2); },
      [](Word id) { IU_DELDST(id); }, second_data_sets},
     {"Regression", HDKIND::regression, make_regression, [](Word id) { IU_DELREG(id); }, regressions},
     {"SensitivityBlock", HDKIND::sensitivity_block, make_sensitivity_block, [](Word id) { IU_DELSEN(id); },
@@ -258,7 +68,7 @@ const std::vector<Kind> kKinds{
     {"Measurement", HDKIND::measurement, make_measurement, [](Word id) { IU_DLMSMT(id); }},
     {"BatchBlock", HDKIND::eo_batch_block, make_batch_block, [](Word id) { IU_DLHECV(id); }},
     {"Transition", HDKIND::transition,
-     [](ObjectMaker& test) {
+     [](FlowsheetTest& test) {
        return test.enter({.size = 20,
                           .reals = 2,
                           .owned = {2},
@@ -270,13 +80,13 @@ const std::vector<Kind> kKinds{
      },
      [](Word id) { IU_DELTRNS(id); }},
     {"Sensor", HDKIND::sensor,
-     [](ObjectMaker& test) {
+     [](FlowsheetTest& test) {
        return test.enter({.size = 20, .reals = 2, .owned = {2}, .slot_lists = {{12, 13}}}, HDKIND::sensor,
                          nullptr);
      },
      [](Word id) { IU_DELSNSR(id); }},
     {"Controller", HDKIND::controller,
-     [](ObjectMaker& test) {
+     [](FlowsheetTest& test) {
        return test.enter({.size = 24, .reals = 2, .owned = {2}, .slot_lists = {{17, 18}, {19, 20}}},
                          HDKIND::controller, nullptr);
      },
@@ -287,7 +97,7 @@ const std::vector<Kind> kKinds{
      listing_sequence},
 };
 
-class DeleterTest : public ObjectMaker, public testing::WithParamInterface<Kind> {};
+class DeleterTest : public FlowsheetTest, public testing::WithParamInterface<Kind> {};
 
 TEST_P(DeleterTest, FreesAllThatTheObjectOwns) {
   const Kind& kind = GetParam();
@@ -320,7 +130,7 @@ struct KeepingForm {
   std::vector<Word> kept_area_words;
 };
 
-class KeepingDeleterTest : public ObjectMaker, public testing::WithParamInterface<KeepingForm> {};
+class KeepingDeleterTest : public FlowsheetTest, public testing::WithParamInterface<KeepingForm> {};
 
 Kind kind_named(std::string_view name) {
   return *std::ranges::find_if(kKinds, [&](const Kind& kind) { return kind.name == name; });
@@ -365,7 +175,7 @@ struct CleanUp {
   Word mode;
 };
 
-class CleanUpTest : public ObjectMaker, public testing::WithParamInterface<CleanUp> {};
+class CleanUpTest : public FlowsheetTest, public testing::WithParamInterface<CleanUp> {};
 
 TEST_P(CleanUpTest, LeavesTheObjectRegisteredAndFreesNothingTwice) {
   const CleanUp& form = GetParam();

@@ -37,6 +37,19 @@ struct Layout {
 
 class FlowsheetTest : public EngineTest {
  public:
+  FlowsheetTest() { glob2().data_sets() = plain_record(60); }
+
+  /// Makes the object and enters it as OBJECT, raising its count when it has one.
+  Word enter(const Layout& layout, HDKIND kind, Word* count) {
+    Word uncounted = 0;
+    return make(layout, "OBJECT", kind, count != nullptr ? *count : uncounted);
+  }
+  Word enter(Word id, HDKIND kind, Word* count) {
+    standin::add_object("OBJECT", kind, id);
+    if (count != nullptr) ++*count;
+    return id;
+  }
+
   /// A record that owns nothing.
   static Word plain_record(Word size = 1) { return allocate(size).id(); }
 
