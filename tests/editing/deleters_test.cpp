@@ -93,6 +93,17 @@ const std::vector<Kind> kKinds{
      [](Word id) { IU_DELCNT(id); }},
     {"Task", HDKIND::task, make_task, [](Word id) { IU_DELTSK(id); }},
     {"LevelObject", HDKIND::level, make_level_object, [](Word id) { IU_DELEBS(id); }, nullptr, level_chain},
+    {"CaseStudy", HDKIND::level, make_case_study, [](Word id) { IU_DELCAS(id); }},
+    {"VariableGroup", HDKIND::level, make_variable_group, [](Word id) { IU_DLVGRP(id); }},
+    {"CostBlock", HDKIND::cost_block, make_cost_block, [](Word id) { IU_DELCBK(id, 1); }, cost_blocks},
+    {"DesignSpec", HDKIND::design_spec, make_design_spec,
+     [](Word id) { IU_DELDSP(SpecObject{id}.slot(), 0, 1); }},
+    {"ConstraintWithItsOptimization", HDKIND::constraint, make_constraint,
+     [](Word id) { IU_DELDSP(SpecObject{id}.slot(), 0, 2); }},
+    {"Optimization", HDKIND::optimization, make_optimization, [](Word id) { IU_DELOPT(id, 0); }},
+    {"ConvergenceBlock", HDKIND::convergence_block, make_convergence_block, [](Word id) { IU_DELCVG(id, 0); },
+     convergence_blocks},
+    {"MacroBlock", HDKIND::macro_block, make_macro_block, [](Word) { IU_DELUOS(Name{"MACRO"}); }},
     {"Sequence", HDKIND::sequence, make_sequence, [](Word id) { IU_DELSEQ(id); }, sequences,
      listing_sequence},
 };
@@ -109,7 +120,8 @@ TEST_P(DeleterTest, FreesAllThatTheObjectOwns) {
     kind.remove(id);
     for (const Word slot_number : slots) EXPECT_TRUE(is_free(slot_number)) << "slot " << slot_number;
   });
-  const std::vector<Word> stay = kind.stay != nullptr ? kind.stay() : std::vector<Word>{};
+  std::vector<Word> stay = kind.stay != nullptr ? kind.stay() : std::vector<Word>{};
+  stay.insert(stay.end(), staying.begin(), staying.end());
   EXPECT_THAT(left, testing::UnorderedElementsAreArray(stay));
   EXPECT_FALSE(is_live(id));
   EXPECT_TRUE(flowsheet_is_consistent());
@@ -145,6 +157,7 @@ TEST_P(KeepingDeleterTest, KeepsTheRecordAndWhatComesBackWithIt) {
     form.keep(id);
   });
   std::vector<Word> stay = kind.stay != nullptr ? kind.stay() : std::vector<Word>{};
+  stay.insert(stay.end(), staying.begin(), staying.end());
   stay.push_back(id);
   const Record record{id};
   for (const Word word : form.kept_words) stay.push_back(record.word(word));
@@ -164,9 +177,43 @@ INSTANTIATE_TEST_SUITE_P(
     EveryForm, KeepingDeleterTest,
     testing::Values(negated("DataSet"), negated("SecondDataSet"), negated("Regression", {35}),
                     negated("SensitivityBlock", {25}, {19}), negated("TransferBlock", {14}),
-                    negated("BatchBlock"), negated("Sequence"),
+                    negated("BatchBlock"), negated("Sequence"), negated("Optimization", {32}),
+                    negated("ConvergenceBlock", {15}),
                     KeepingForm{"CalculatorBlock", [](Word id) { IU_DELFOR(-id, 2); }, {14}}),
     [](const testing::TestParamInfo<KeepingForm>& param) { return param.param.name; });
+
+class ConvergenceBlockTest : public FlowsheetTest {};
+
+TEST_F(ConvergenceBlockTest, AKeptBlockIsFiledWithItsTearsAsStreams) {
+  const Word id = make_convergence_block(*this);
+  const Word stream = staying.front();
+  IU_DELCVG(-id, 0);
+  EXPECT_THAT(standin::kept_objects(kept_convergence_blocks()), ElementsAre(id));
+  EXPECT_THAT(FDBREC{id}.counts().tears(), ElementsAre(stream));
+  EXPECT_EQ(flowsheet_options().tears()[1].key(), 0);
+  EXPECT_EQ(*convergence_blocks(), 0);
+  EXPECT_EQ(glob2().convergence_block_count(), 0);
+}
+
+TEST_F(ConvergenceBlockTest, ABlockWithoutTearListAreaIsLeftAlone) {
+  const Word id = make_convergence_block(*this);
+  FDBREC{id}.counts().entry_count() = 0;
+  IU_DELCVG(id, 0);
+  EXPECT_TRUE(is_live(id));
+  EXPECT_THAT(registered(HDKIND::convergence_block), ElementsAre(id));
+  EXPECT_EQ(flowsheet_options().tears()[1].key(), staying.front());
+}
+
+class CostBlockTest : public FlowsheetTest {};
+
+TEST_F(CostBlockTest, ItsUsersListsCloseUpAndKeepTheirLength) {
+  const Word id = make_cost_block(*this);
+  const Record user{staying.front()};
+  RealRecord{user.word(18)}.real(1) = 2.5;
+  IU_DELCBK(id, 1);
+  EXPECT_THAT(Record{user.word(17)}.words(), ElementsAre(5, 5));
+  EXPECT_EQ(RealRecord{user.word(18)}.real(0), 2.5);
+}
 
 /// A mode that only cleans up: the object stays, and what the clean-up freed is not freed again.
 struct CleanUp {

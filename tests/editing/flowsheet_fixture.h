@@ -70,6 +70,8 @@ class FlowsheetTest : public EngineTest {
 
   /// The slots that `make` gave the last object.
   std::vector<Word> made_slots;
+  /// Records made with an object that are not its own, and stay when it goes.
+  std::vector<Word> staying;
 
   /// The directory's objects of a kind, over all levels.
   static std::vector<Word> registered(HDKIND kind);

@@ -18,6 +18,8 @@ Word* regressions() { return &DataSets{glob2().data_sets()}.regression_count(); 
 Word* sensitivity_blocks() { return &glob2().sensitivity_block_count(); }
 Word* calculator_blocks() { return &problem().calculator_block_count(); }
 Word* transfer_blocks() { return &problem().transfer_block_count(); }
+Word* cost_blocks() { return &problem().cost_block_count(); }
+Word* convergence_blocks() { return &problem().convergence_block_count(); }
 Word* sequences() { return &flowsheet_options().sequence_count(); }
 
 Word make_utility(FlowsheetTest& test) {
@@ -180,6 +182,170 @@ Word make_sequence(FlowsheetTest& test) {
   standin::add_object("INNER", HDKIND::sequence, id);
   ++*sequences();
   SEQREC{outer}.entries()[1] = id + id_base() / 4;
+  return id;
+}
+
+}  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+Word counted(HDKIND kind, Word id, Word& count, std::string_view name = "OBJECT") {
+  standin::add_object(name, kind, id);
+  ++count;
+  return id;
+}
+
+}  // namespace
+
+Word make_case_study(FlowsheetTest& test) {
+  const Word id = test.make({.size = 20, .slot_lists = {{10, 11}}, .message_buffer = 16});
+  glob2().case_study() = id;
+  return id;
+}
+
+Word make_variable_group(FlowsheetTest& test) {
+  const ChainHead groups = glob3().variable_groups();
+  std::vector<Word> chain;
+  for (int k = 0; k < 3; ++k) chain.push_back(test.make({.size = 6, .owned = {4}}));
+  const Word id = chain[1];
+  VARGRP{id}.name() = Name{"GROUP"};
+  Record record{id};
+  record.resize(8);
+  record.word(5) = 2;
+  record.word(6) = FlowsheetTest::add_slot(0, 0, ACCKND::other_vary);
+  record.word(7) = FlowsheetTest::add_slot(0, 0, ACCKND::other_vary);
+  test.made_slots = {record.word(6), record.word(7)};
+  for (std::size_t k = 0; k < chain.size(); ++k) {
+    VARGRP{chain[k]}.next() = k + 1 < chain.size() ? chain[k + 1] : 0;
+    VARGRP{chain[k]}.previous() = k > 0 ? chain[k - 1] : 0;
+  }
+  groups.first = chain.front();
+  groups.last = chain.back();
+  groups.count = 3;
+  test.staying = {chain.front(), chain.back(), Record{chain.front()}.word(4), Record{chain.back()}.word(4)};
+  return id;
+}
+
+/// Listed by another object, whose lists lose it.
+Word make_cost_block(FlowsheetTest& test) {
+  constexpr Word kDataWord = 20;
+  const Word id = test.enter({.size = 30, .reals = 2, .owned = {2, 10, 11, 13}, .message_buffer = 24},
+                             HDKIND::cost_block, cost_blocks());
+  const Record block{id};
+  block.word(15) = kDataWord;
+  block.word(21) = 1;
+  const Record user = allocate(20);
+  user.word(17) = store(std::array{id, Word{5}}).id();
+  user.word(18) = allocate_reals(2).id();
+  block.word(kDataWord) = user.id();
+  test.staying = {user.id(), user.word(17), user.word(18)};
+  standin::hooks().cost_block_layout = [](Word, Word*, std::span<Word> results) {
+    results[18] = 1;
+    results[19] = 1;
+  };
+  return id;
+}
+
+Word make_design_spec(FlowsheetTest& test) {
+  const Word row = FlowsheetTest::add_spec_slot("GOAL", {FlowsheetTest::add_slot(0, 0, ACCKND::spec)});
+  const SPCTAB spec = flowsheet_options().specs()[row];
+  spec.varied_slot() = FlowsheetTest::add_slot(0, 0, ACCKND::spec);
+  const Word id = test.make({.size = 20, .owned = {10, 11, 12, 13, 14, 15}, .message_buffer = 9});
+  counted(HDKIND::design_spec, id, flowsheet_options().spec_count(), "GOAL");
+  SpecObject{id}.slot() = row;
+  flowsheet_options().spec_details()[row].object() = id;
+  flowsheet_options().spec_details()[row].lower_limit() = FlowsheetTest::plain_record();
+  return id;
+}
+
+Word make_optimization(FlowsheetTest& test) {
+  const Word id = test.make({.size = 40, .reals = 2, .owned = {4, 16, 31}, .message_buffer = 32});
+  counted(HDKIND::optimization, id, glob2().optimization_count(), "PLAN");
+  Record record{id};
+  record.resize(50, 2);
+  record.word(15) = -FlowsheetTest::plain_record();
+  record.word(11) = FlowsheetTest::plain_record();
+  Link{record.word(11)}.next() = FlowsheetTest::plain_record();
+  record.word(13) = 2;
+  const Word sampled = FlowsheetTest::add_slot(0, id, ACCKND::spec);
+  FlowsheetTest::slot(sampled).optimization() = id;
+  const Word varied = FlowsheetTest::add_slot(0, id, ACCKND::spec);
+  const Word limit = FlowsheetTest::add_spec_slot("LIMIT", {});
+  FlowsheetTest::slot(varied).sub_number() = limit;
+  flowsheet_options().specs()[limit].optimization() = id;
+  const std::array<std::pair<Word, Word>, 3> lists{{{6, sampled}, {8, varied}, {21, limit}}};
+  Word place = 40;
+  for (const auto& [count_word, first] : lists) {
+    record.word(count_word) = 1;
+    record.word(count_word + 1) = place;
+    record.word(place++) = first;
+  }
+  record.word(10) = place;
+  record.word(place) = limit;
+  test.made_slots = {sampled, varied};
+  return id;
+}
+
+/// With an optimization, which goes with it.
+Word make_constraint(FlowsheetTest& test) {
+  const Word row = FlowsheetTest::add_spec_slot("BOUND", {FlowsheetTest::add_slot(0, 0, ACCKND::spec)});
+  const Word optimization = make_optimization(test);
+  flowsheet_options().specs()[row].optimization() = optimization;
+  flowsheet_options().spec_details()[row].constraint_kind() = 1;
+  const Word id = test.make({.size = 20, .owned = {10, 11, 12, 13, 14, 15, 17}, .message_buffer = 9});
+  counted(HDKIND::constraint, id, flowsheet_options().constraint_count(), "BOUND");
+  SpecObject{id}.slot() = row;
+  SpecObject{id}.optimization_count() = 1;
+  flowsheet_options().spec_details()[row].object() = id;
+  return id;
+}
+
+/// It tears a stream, which stays.
+Word make_convergence_block(FlowsheetTest& test) {
+  const Word id = test.enter({.size = 20, .message_buffer = 15, .area_offset_word = 9, .area_size = 40},
+                             HDKIND::convergence_block, convergence_blocks());
+  const FDBREC block{id};
+  block.kind() = OBJKND::convergence_block;
+  const BlockCounts counts = block.counts();
+  counts.method_family() = 1;
+  counts.family_record() = FlowsheetTest::plain_record();
+  counts.length() = 30;
+  counts.entry_count() = 2;
+  counts.tear_count() = 1;
+  const Word stream = counted(HDKIND::stream, allocate(8).id(), problem().stream_count(), "TORN");
+  STRREC{stream}.class_marker() = kNoData;
+  const Word slot = FlowsheetTest::add_slot(stream, id, ACCKND::tear);
+  FlowsheetTest::slot(slot).type() = 0;
+  counts.word(30) = slot;
+  const TearTable tears{AccessMode::add};
+  tears[tears.new_row()].key() = stream;
+  tears[tears.new_row()].slot() = slot;
+  ++flowsheet_options().tear_stream_count();
+  test.made_slots = {slot};
+  test.staying = {stream};
+  return id;
+}
+
+/// With an inner block and an inner stream, and two records of its own in the model directory.
+Word make_macro_block(FlowsheetTest& test) {
+  const Word id = test.make({.size = 40, .message_buffer = 36});
+  const Record macro{id};
+  macro.word(10) = 7;  // The engine's status object, which is no record.
+  const auto block = [&](std::string_view name) {
+    return counted(HDKIND::block, test.make({.size = 60, .message_buffer = 36}), problem().block_count(),
+                   name);
+  };
+  macro.word(29) = block("MAIN");
+  macro.word(30) = 1;
+  macro.word(31) = 37;
+  macro.word(37) = block("INNER");
+  const Word stream = counted(HDKIND::stream, allocate(8).id(), problem().stream_count(), "INSIDE");
+  STRREC{stream}.class_marker() = kNoData;
+  macro.word(32) = 1;
+  macro.word(33) = 38;
+  macro.word(38) = stream;
+  standin::add_macro_block("MACRO", id, FlowsheetTest::plain_record(), FlowsheetTest::plain_record());
   return id;
 }
 

@@ -18,6 +18,8 @@ Word* regressions();
 Word* sensitivity_blocks();
 Word* calculator_blocks();
 Word* transfer_blocks();
+Word* cost_blocks();
+Word* convergence_blocks();
 Word* sequences();
 
 Word make_utility(FlowsheetTest& test);
@@ -31,5 +33,13 @@ Word make_batch_block(FlowsheetTest& test);
 Word make_task(FlowsheetTest& test);
 Word make_level_object(FlowsheetTest&);
 Word make_sequence(FlowsheetTest& test);
+Word make_case_study(FlowsheetTest& test);
+Word make_variable_group(FlowsheetTest& test);
+Word make_cost_block(FlowsheetTest& test);
+Word make_design_spec(FlowsheetTest& test);
+Word make_optimization(FlowsheetTest& test);
+Word make_constraint(FlowsheetTest& test);
+Word make_convergence_block(FlowsheetTest& test);
+Word make_macro_block(FlowsheetTest& test);
 
 }  // namespace flowdeck
