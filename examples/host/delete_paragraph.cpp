@@ -17,7 +17,7 @@ SentenceForm naming(const std::string& keyword) { return {keyword, 0, {names("ID
 
 }  // namespace
 
-void add_delete_paragraph(Language& language) {
+Word add_delete_paragraph(Language& language) {
   // The rows that name a kind of object; the others are spare.
   static constexpr std::array<std::pair<Word, const char*>, 15> kKinds{{{1, "SEQUENCE"},
                                                                         {2, "BLOCK"},
@@ -40,7 +40,7 @@ void add_delete_paragraph(Language& language) {
     sentences.push_back(naming(named != kKinds.end() ? named->second : "SPARE-" + std::to_string(row)));
   }
   sentences.push_back({"CONNECT", 0, {{.keyword = "ID", .type = DataType::name}, names("IN"), names("OUT")}});
-  language.add_paragraph({.keyword = "DELETE", .sentences = sentences});
+  return language.add_paragraph({.keyword = "DELETE", .sentences = sentences});
 }
 
 }  // namespace flowdeck::host

@@ -16,6 +16,7 @@ enum class DeleteSentence : Word { block = 2, stream = 3, connect = 37 };
 ///       CONNECT B3 IN=S1 S2 OUT=S3     ; the connections of a block that stays
 ///
 /// The other rows name the further kinds of object for readback.
-void add_delete_paragraph(Language& language);
+/// Returns the paragraph's number.
+Word add_delete_paragraph(Language& language);
 
 }  // namespace flowdeck::host
