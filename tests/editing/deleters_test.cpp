@@ -23,7 +23,16 @@ struct Kind {
   Word* (*count)() = nullptr;
   /// The records that were made with the object and stay.
   std::vector<Word> (*stay)() = nullptr;
+  /// The kind of an object that carries an affected node.
+  OBJKND node_kind{};
 };
+
+/// Gives the object the affected node of its kind.
+void add_node(Word id, OBJKND kind) {
+  if (kind == OBJKND{}) return;
+  FlowsheetObject{id}.kind() = kind;
+  AFFNOD_CRTNOD(id, 0);
+}
 
 Kind material(const char* name, HDKIND kind, void (*deleter)(const Word&, const Word&), Word* (*count)()) {
   return {name, kind,
@@ -53,20 +62,24 @@ const std::vector<Kind> kKinds{
                          HDKIND::cost_section, cost_sections());
      },
      [](Word id) { IU_DELCSC(id, 1); }, cost_sections},
-    {"Utility", HDKIND::utility, make_utility, [](Word id) { IU_DELUTL(id, 1); }, utilities},
+    {"Utility", HDKIND::utility, make_utility, [](Word id) { IU_DELUTL(id, 1); }, utilities, nullptr,
+     OBJKND::utility},
     {"DataSet", HDKIND::data_set, [](FlowsheetTest& test) { return make_data_set(test, 1); },
      [](Word id) { IU_DELDST(id); }, first_data_sets},
     {"SecondDataSet", HDKIND::second_data_set, [](FlowsheetTest& test) { return make_data_set(test, 2); },
      [](Word id) { IU_DELDST(id); }, second_data_sets},
-    {"Regression", HDKIND::regression, make_regression, [](Word id) { IU_DELREG(id); }, regressions},
+    {"Regression", HDKIND::regression, make_regression, [](Word id) { IU_DELREG(id); }, regressions, nullptr,
+     OBJKND::regression},
     {"SensitivityBlock", HDKIND::sensitivity_block, make_sensitivity_block, [](Word id) { IU_DELSEN(id); },
-     sensitivity_blocks, pair_list},
+     sensitivity_blocks, pair_list, OBJKND::sensitivity_block},
     {"CalculatorBlock", HDKIND::calculator_block, make_calculator_block, [](Word id) { IU_DELFOR(id, 1); },
-     calculator_blocks, pair_list},
+     calculator_blocks, pair_list, OBJKND::calculator_block},
     {"TransferBlock", HDKIND::transfer_block, make_transfer_block, [](Word id) { IU_DELTRF(id); },
-     transfer_blocks},
-    {"Measurement", HDKIND::measurement, make_measurement, [](Word id) { IU_DLMSMT(id); }},
-    {"BatchBlock", HDKIND::eo_batch_block, make_batch_block, [](Word id) { IU_DLHECV(id); }},
+     transfer_blocks, nullptr, OBJKND::transfer_block},
+    {"Measurement", HDKIND::measurement, make_measurement, [](Word id) { IU_DLMSMT(id); }, nullptr, nullptr,
+     OBJKND::measurement},
+    {"BatchBlock", HDKIND::eo_batch_block, make_batch_block, [](Word id) { IU_DLHECV(id); }, nullptr, nullptr,
+     OBJKND::eo_batch_block},
     {"Transition", HDKIND::transition,
      [](FlowsheetTest& test) {
        return test.enter({.size = 20,
@@ -84,25 +97,27 @@ const std::vector<Kind> kKinds{
        return test.enter({.size = 20, .reals = 2, .owned = {2}, .slot_lists = {{12, 13}}}, HDKIND::sensor,
                          nullptr);
      },
-     [](Word id) { IU_DELSNSR(id); }},
+     [](Word id) { IU_DELSNSR(id); }, nullptr, nullptr, OBJKND::sensor},
     {"Controller", HDKIND::controller,
      [](FlowsheetTest& test) {
        return test.enter({.size = 24, .reals = 2, .owned = {2}, .slot_lists = {{17, 18}, {19, 20}}},
                          HDKIND::controller, nullptr);
      },
-     [](Word id) { IU_DELCNT(id); }},
+     [](Word id) { IU_DELCNT(id); }, nullptr, nullptr, OBJKND::controller},
     {"Task", HDKIND::task, make_task, [](Word id) { IU_DELTSK(id); }},
     {"LevelObject", HDKIND::level, make_level_object, [](Word id) { IU_DELEBS(id); }, nullptr, level_chain},
-    {"CaseStudy", HDKIND::level, make_case_study, [](Word id) { IU_DELCAS(id); }},
+    {"CaseStudy", HDKIND::level, make_case_study, [](Word id) { IU_DELCAS(id); }, nullptr, nullptr,
+     OBJKND::case_study},
     {"VariableGroup", HDKIND::level, make_variable_group, [](Word id) { IU_DLVGRP(id); }},
-    {"CostBlock", HDKIND::cost_block, make_cost_block, [](Word id) { IU_DELCBK(id, 1); }, cost_blocks},
+    {"CostBlock", HDKIND::cost_block, make_cost_block, [](Word id) { IU_DELCBK(id, 1); }, cost_blocks,
+     nullptr, OBJKND::cost_block},
     {"DesignSpec", HDKIND::design_spec, make_design_spec,
      [](Word id) { IU_DELDSP(SpecObject{id}.slot(), 0, 1); }},
     {"ConstraintWithItsOptimization", HDKIND::constraint, make_constraint,
      [](Word id) { IU_DELDSP(SpecObject{id}.slot(), 0, 2); }},
     {"Optimization", HDKIND::optimization, make_optimization, [](Word id) { IU_DELOPT(id, 0); }},
     {"ConvergenceBlock", HDKIND::convergence_block, make_convergence_block, [](Word id) { IU_DELCVG(id, 0); },
-     convergence_blocks},
+     convergence_blocks, nullptr, OBJKND::convergence_block},
     {"MacroBlock", HDKIND::macro_block, make_macro_block, [](Word) { IU_DELUOS(Name{"MACRO"}); }},
     {"Sequence", HDKIND::sequence, make_sequence, [](Word id) { IU_DELSEQ(id); }, sequences,
      listing_sequence},
@@ -115,6 +130,7 @@ TEST_P(DeleterTest, FreesAllThatTheObjectOwns) {
   Word id = 0;
   const std::vector<Word> left = records_left_by([&] {
     id = kind.make(*this);
+    add_node(id, kind.node_kind);
     const std::vector<Word> slots = made_slots;
     EXPECT_TRUE(flowsheet_is_consistent()) << "before";
     kind.remove(id);
