@@ -26,7 +26,9 @@ enum FlowRow : Word { kFrom = 1, kTo };
 constexpr Word kBlockWords = 60;
 constexpr Word kNamesOffset = kBlockWords;
 constexpr Word kNameAreaWords = 20;
-constexpr Word kPortsOffset = kNamesOffset + kNameAreaWords;
+constexpr Word kOptionsOffset = kNamesOffset + kNameAreaWords;
+constexpr Word kOptionWords = 30;
+constexpr Word kPortsOffset = kOptionsOffset + kOptionWords;
 
 struct Flow {
   Name name;
@@ -62,6 +64,7 @@ BLKREC make_block(const Name& name, const Ports& ports, Word section) {
   const auto block = allocate<BLKREC>(size);
   block.kind() = OBJKND::block;
   block.names_offset() = kNamesOffset;
+  block.options_offset() = kOptionsOffset;
   block.name() = name;
   block.section() = section;
   block.inlet_count() = std::ssize(ports.inlets);
@@ -142,19 +145,22 @@ void EditRun::read_flowsheet(std::string_view text) {
   chain(streams, section.first_stream(), section.last_stream());
 }
 
-void EditRun::read_edit(std::string_view text) {
+Word EditRun::read_edit(std::string_view text, Word section) {
   settings().edit_mode() = kEditMode;
   if (edit_marks().record_id() == 0) edit_marks().record_id() = allocate(kEditRecordWords).id();
   readback_settings().echoes_removals() = 1;
+  Word left_to_apply = 0;
   Reader reader{text};
   while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
     if (paragraph->number() == delete_paragraph_) {
-      IU_DLBKST(1, paragraph->id(), 0);
+      IU_DLBKST(1, paragraph->id(), section);
       IU_DLBKST(2, paragraph->id(), 0);
+      left_to_apply += paragraph->sentence_count();
     }
     Word id = paragraph->id();
     IU_FCFI(id);
   }
+  return left_to_apply;
 }
 
 std::vector<std::string> EditRun::readback() {

@@ -27,8 +27,10 @@ class EditRun {
 
   /// Builds the flowsheet of the first input in the top level.
   void read_flowsheet(std::string_view text);
-  /// Carries out the DELETE paragraphs of the second input, with removals echoed as readback text.
-  void read_edit(std::string_view text);
+  /// Carries out the DELETE paragraphs of the second input, with removals echoed as readback text. Returns
+  /// how many CONNECT sentences were left for the engine to apply, as their blocks' connections differ.
+  /// The blocks that they name move to `section` when it is not 0.
+  Word read_edit(std::string_view text, Word section = 0);
 
   /// The readback lines written so far; the line being built is written out first.
   static std::vector<std::string> readback();

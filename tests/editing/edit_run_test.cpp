@@ -53,6 +53,45 @@ TEST_F(EditRunTest, ADeleteParagraphRemovesBlocksAndThenStreams) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(EditRunTest, ABlockWhoseConnectionsAreRestatedKeepsThem) {
+  EXPECT_EQ(run.read_edit("DELETE\n  CONNECT H1 IN=S1 OUT=S2\n"), 0);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S1")}.destination(), host::EditRun::block("H1"));
+  EXPECT_EQ(STRREC{host::EditRun::stream("S2")}.source(), host::EditRun::block("H1"));
+}
+
+TEST_F(EditRunTest, ABlockWhoseConnectionsDifferIsDisconnectedForTheEngineToConnectAgain) {
+  EXPECT_EQ(run.read_edit("DELETE\n  CONNECT H1 IN=S3 OUT=S2\n"), 1);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S1")}.destination(), 0);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S2")}.source(), 0);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S2")}.destination(), host::EditRun::block("H2"));
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(EditRunTest, ABlockMovesToAnotherSectionWithItsFeedsAndOutlets) {
+  const Section other = allocate<Section>(16);
+  standin::add_object("OTHER", HDKIND::section, other.id());
+  const Word h1 = host::EditRun::block("H1");
+  run.read_edit("DELETE\n  CONNECT H1 IN=S1 OUT=S2\n", other.id());
+  EXPECT_EQ(BLKREC{h1}.section(), other.id());
+  EXPECT_EQ(other.first_block(), h1);
+  EXPECT_EQ(other.first_stream(), host::EditRun::stream("S1"));
+  EXPECT_EQ(other.last_stream(), host::EditRun::stream("S2"));
+  EXPECT_EQ(Section{run.section()}.first_block(), host::EditRun::block("H2"));
+  EXPECT_EQ(BLKREC{h1}.options().word(4), -imiss());
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(EditRunTest, UnknownNamesAreReported) {
+  take_messages();
+  run.read_edit("DELETE\n  BLOCK X9\n  STREAM X8\n");
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("DLBKST", 2, Severity::warning, "BLOCK: \"X9 \" TO BE DELETED IS NOT FOUND."),
+                  IsMessage("DLBKST", 4, Severity::warning, "STREAM: \"X8 \" TO BE DELETED IS NOT FOUND.")));
+  EXPECT_EQ(problem().block_count(), 2);
+  EXPECT_EQ(problem().stream_count(), 3);
+}
+
 TEST_F(EditRunTest, ShowsTheRemovalsAsReadbackText) {
   const Word sensitivity = make_sensitivity_block(*this);
   slot(made_slots.front()).object() = host::EditRun::block("H1");
