@@ -220,6 +220,32 @@ TEST_F(ConvergenceBlockTest, ABlockWithoutTearListAreaIsLeftAlone) {
   EXPECT_EQ(flowsheet_options().tears()[1].key(), staying.front());
 }
 
+TEST_F(ConvergenceBlockTest, ABlockInTheConvergenceOrderDropsTheOrder) {
+  const Word id = make_convergence_block(*this);
+  flowsheet_options().convergence_order() = store(std::array{plain_record(), id}).id();
+  settings().input_level() = 4;
+  output().clear();
+  IU_DELCVG(id, 1);
+  EXPECT_EQ(flowsheet_options().convergence_order(), 0);
+  EXPECT_THAT(output(), ElementsAre(" CONVERGENCE BLOCK OBJECT   APPEARS IN CONVERGENCE ORDER.",
+                                    " THE CONVERGENCE ORDER IS DELETED"));
+}
+
+class CalculatorBlockTest : public FlowsheetTest {};
+
+TEST_F(CalculatorBlockTest, OneOutsideTheCalculatorTableLosesOnlyItsNode) {
+  const Word id = make_calculator_block(*this);
+  flowsheet_options().calculators()[1].block() = plain_record();
+  AFFNOD_CRTNOD(id, 0);
+  settings().input_level() = 4;
+  output().clear();
+  IU_DELFOR(id, 1);
+  EXPECT_TRUE(is_live(id));
+  EXPECT_EQ(Record{id}.word(20), 0);
+  EXPECT_THAT(registered(HDKIND::calculator_block), ElementsAre(id));
+  EXPECT_THAT(output(), ElementsAre(" INVALID FORTRAN BLOCK OBJECT   WILL NOT BE DELETED"));
+}
+
 class CostBlockTest : public FlowsheetTest {};
 
 TEST_F(CostBlockTest, ItsUsersListsCloseUpAndKeepTheirLength) {

@@ -141,6 +141,27 @@ TEST_F(BatchRestoreTest, RestoresOnceAndOnlyForWhatTheBatchDependsOn) {
   EXPECT_EQ(value(1), 2.0);
 }
 
+TEST_F(BatchRestoreTest, ADeletedTaskRestoresOnlyWhenItIsActive) {
+  add_task({{variable(1, 2.0), 2.0, 1.0}});
+  const Word active = Record{batch.data().word(44)}.word(0);
+  IU_RESET_BATCH(0, -1, level, plain_record());
+  EXPECT_EQ(value(1), 2.0);
+  IU_RESET_BATCH(0, -1, level, active);
+  EXPECT_EQ(value(1), 1.0);
+}
+
+TEST_F(BatchRestoreTest, AnEquationOrientedBatchBlockCountsOnlyInABatchProcess) {
+  batch.kind() = node_kinds().eo_batch_block();
+  add_task({{variable(1, 2.0), 2.0, 1.0}});
+  // This kind keeps its active tasks in another word.
+  batch.data().word(41) = std::exchange(batch.data().word(44), 0);
+  IU_RESET_BATCH(0, -99, level, 0);
+  EXPECT_EQ(value(1), 2.0);
+  standin::level_modes(level).process = 1;
+  IU_RESET_BATCH(0, -99, level, 0);
+  EXPECT_EQ(value(1), 1.0);
+}
+
 TEST_F(BatchRestoreTest, HandsTheBlockToTheConversionLibraryByName) {
   std::vector<Word> handed;
   standin::provide_routine("WENTOSK", "ECV_PUTSMX2", [&](standin::Slots slots) {
