@@ -171,6 +171,15 @@ TEST_P(AccessingObjectTest, IsRemovedQuietlyWhenTheEngineAsks) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, AccessingObjectTest, testing::ValuesIn(kAccessors),
                          [](const testing::TestParamInfo<Accessor>& param) { return param.param.name; });
 
+TEST_F(AccessingObjectTest, AnEntryOfAnotherKindOnlyLosesItsSlot) {
+  const Word block = make_block();
+  const Word program = add_slot(block, 0, ACCKND::program);
+  const Word calculator = made<make_calculator_block, ACCKND::calculator_block>(*this, block);
+  IU_DLBLK(block);
+  EXPECT_TRUE(is_free(program));
+  EXPECT_FALSE(is_live(calculator));
+}
+
 class TearTest : public AccessingObjectTest {};
 
 TEST_F(TearTest, DeletingAStreamDeletesItsTear) {
