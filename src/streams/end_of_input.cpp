@@ -11,7 +11,7 @@ constexpr Word kSimulationRun = 1;
 /// The substream type whose components are nonconventional.
 constexpr Word kNonconventionalType = 3;
 
-/// The total flows of the substreams of a stream added up.
+/// The total flows of the substreams of a stream added up. A total that was never given adds nothing.
 Real total_flow(Word stream) {
   const STRREC record{stream};
   const StreamLayout layout = StreamLayout::of_stream(stream);
@@ -21,7 +21,8 @@ Real total_flow(Word stream) {
   for (const Word substream : one_to(layout.substream_count())) {
     const Word components =
         layout.type_row(substream) == kNonconventionalType ? counts.nonconventional() : counts.conventional();
-    total += record.real(layout.offset(substream) + components);
+    const Real flow = record.real(layout.offset(substream) + components);
+    if (is_set(flow)) total += flow;
   }
   return total;
 }
