@@ -13,6 +13,7 @@ struct ComponentData {
   std::optional<Real> molecular_weight;
   std::optional<Real> standard_volume;  ///< Of the liquid, per mole.
   Real charge = 0;
+  std::vector<DeclaredAttribute> attributes;
 };
 
 /// Declares the conventional components, and the nonconventional ones, and gives the conventional ones their

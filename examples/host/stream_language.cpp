@@ -1,6 +1,7 @@
 // The keyword tables of the STREAM paragraph.
 #include "host/stream_language.h"
 
+#include "shared/records/keyword_tables.h"
 #include "shared/text.h"
 #include "standin/measures.h"
 
@@ -23,49 +24,70 @@ KeywordDefinition name(const char* keyword) {
           .name_default = unpack(no_id())};
 }
 
-/// The IDs of the conventional components: as many as there are.
-constexpr Word kConventionalComponents = 2 * standin::kNoLimit;
+/// The IDs of the components of a kind: as many as there are.
+constexpr Word kComponentsOfKind = 2 * standin::kNoLimit;
 
 /// The integers and reals land in the words that the substream specification reads.
-SentenceForm substream() {
-  return {"SUBSTREAM",
-          0,
-          {name("OPTION"),
-           whole_number("SPEC-FLAG"),
-           whole_number("NPHASE"),
-           whole_number("PHASE"),
-           whole_number("FREE-WATER"),
-           whole_number("MAXIT"),
-           whole_number("SOLVENT", DataType::conventional_component),
-           name("PROP-SET"),
-           quantity("TEMP", kTemperature),
-           quantity("PRES", kPressure),
-           quantity("MOLE-FLOW", kMoleFlow),
-           quantity("MASS-FLOW", kMassFlow),
-           quantity("VFRAC", kDimensionless),
-           quantity("LFRAC", kDimensionless),
-           quantity("MOLE-ENTH", kMoleEnthalpy),
-           quantity("MASS-ENTH", kMassEnthalpy),
-           quantity("MOLE-ENTROPY", kMoleHeatCapacity),
-           quantity("MASS-ENTROPY", kMassHeatCapacity),
-           quantity("MOLE-DENSITY", kMoleDensity),
-           quantity("MASS-DENSITY", kMassDensity),
-           quantity("STDVOL-FLOW", kVolumeFlow),
-           quantity("TOL", kDimensionless),
-           quantity("VOLUME-FLOW", kVolumeFlow),
-           quantity("CONC-REF", kTemperature),
-           quantity("VOLUME-REF", kTemperature)},
-          1};
+Keywords conventional_substream() {
+  return {name("OPTION"),
+          whole_number("SPEC-FLAG"),
+          whole_number("NPHASE"),
+          whole_number("PHASE"),
+          whole_number("FREE-WATER"),
+          whole_number("MAXIT"),
+          whole_number("SOLVENT", DataType::conventional_component),
+          name("PROP-SET"),
+          quantity("TEMP", kTemperature),
+          quantity("PRES", kPressure),
+          quantity("MOLE-FLOW", kMoleFlow),
+          quantity("MASS-FLOW", kMassFlow),
+          quantity("VFRAC", kDimensionless),
+          quantity("LFRAC", kDimensionless),
+          quantity("MOLE-ENTH", kMoleEnthalpy),
+          quantity("MASS-ENTH", kMassEnthalpy),
+          quantity("MOLE-ENTROPY", kMoleHeatCapacity),
+          quantity("MASS-ENTROPY", kMassHeatCapacity),
+          quantity("MOLE-DENSITY", kMoleDensity),
+          quantity("MASS-DENSITY", kMassDensity),
+          quantity("STDVOL-FLOW", kVolumeFlow),
+          quantity("TOL", kDimensionless),
+          quantity("VOLUME-FLOW", kVolumeFlow),
+          quantity("CONC-REF", kTemperature),
+          quantity("VOLUME-REF", kTemperature)};
 }
 
+Keywords nonconventional_substream() {
+  return {name("OPTION"),
+          whole_number("SPEC-FLAG"),
+          whole_number("NPHASE"),
+          whole_number("PHASE"),
+          whole_number("SOLVENT"),
+          name("PROP-SET"),
+          quantity("TEMP", kTemperature),
+          quantity("PRES", kPressure),
+          quantity("MASS-FLOW", kMassFlow),
+          quantity("VFRAC", kDimensionless),
+          quantity("LFRAC", kDimensionless),
+          quantity("MASS-ENTH", kMassEnthalpy),
+          quantity("MASS-ENTROPY", kMassHeatCapacity),
+          quantity("MASS-DENSITY", kMassDensity),
+          quantity("VOLUME-FLOW", kVolumeFlow)};
+}
+
+/// The rule of IU_GTKWTN that chooses a SUBSTREAM sentence's table by the kind of its substream.
+constexpr Word kBySubstreamKind = -1;
+
+/// The component IDs of a kind.
+constexpr DataType kComponentIds[] = {DataType::conventional_component, DataType{18}};
+
 /// A value for each component that is named, and 0 for the others.
-SentenceForm component_values(const char* keyword, Word units_type) {
+SentenceForm component_values(const char* keyword, Word units_type, ComponentKind kind) {
   return {keyword,
           3,
           {{.keyword = "COMPONENT",
-            .type = DataType::conventional_component,
-            .label = kConventionalComponents,
-            .label_argument = 1,
+            .type = kComponentIds[code_of(kind) - 1],
+            .label = kComponentsOfKind,
+            .label_argument = code_of(kind),
             .default_rule = DefaultRule::required},
            {.keyword = "VALUE",
             .units_type = units_type,
@@ -80,23 +102,30 @@ KeywordDefinition values_list() {
 
 }  // namespace
 
-void add_stream_paragraph(Language& language) {
+void add_stream_paragraph(Language& language, ComponentKind components) {
+  system_definition().substream_keywords(ComponentKind::conventional) =
+      language.add_keywords(conventional_substream());
+  system_definition().substream_keywords(ComponentKind::nonconventional) =
+      language.add_keywords(nonconventional_substream());
+  const auto values = [&](const char* keyword, Word units_type) {
+    return component_values(keyword, units_type, components);
+  };
   language.add_paragraph(
       {.keyword = "STREAM",
        .heading = Heading::id,
        .sentences = {
-           substream(),
-           component_values("MOLE-FLOW", kMoleFlow),
-           component_values("MASS-FLOW", kMassFlow),
-           component_values("MOLE-FRAC", kDimensionless),
-           component_values("MASS-FRAC", kDimensionless),
+           {.keyword = "SUBSTREAM", .leading_ids = 1, .selected_table = kBySubstreamKind},
+           values("MOLE-FLOW", kMoleFlow),
+           values("MASS-FLOW", kMassFlow),
+           values("MOLE-FRAC", kDimensionless),
+           values("MASS-FRAC", kDimensionless),
            {"COMP-ATTR", 1, {whole_number("COMPONENT", DataType{19}), name("TYPE"), values_list()}, 1},
            {"SUBS-ATTR", 0, {values_list()}, 2},
            {"STREAM-ATTR", 0, {values_list()}, 1},
-           component_values("STDVOL-FLOW", kVolumeFlow),
-           component_values("STDVOL-FRAC", kDimensionless),
-           component_values("MOLE-CONC", kMoleDensity),
-           component_values("MASS-CONC", kMassDensity),
+           values("STDVOL-FLOW", kVolumeFlow),
+           values("STDVOL-FRAC", kDimensionless),
+           values("MOLE-CONC", kMoleDensity),
+           values("MASS-CONC", kMassDensity),
            {"PRICE", 0, {quantity("PRICE", kDimensionless)}}}});
 }
 

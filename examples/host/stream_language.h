@@ -5,7 +5,8 @@
 
 namespace flowdeck::host {
 
-/// STREAM, with its sentences in the numbers that the library expects.
-void add_stream_paragraph(Language& language);
+/// STREAM, with its sentences in the numbers that the library expects. The component-value sentences name
+/// components of one kind.
+void add_stream_paragraph(Language& language, ComponentKind components = ComponentKind::conventional);
 
 }  // namespace flowdeck::host

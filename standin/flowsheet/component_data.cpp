@@ -23,7 +23,7 @@ void declare_component_data(const std::vector<ComponentData>& conventional,
   std::vector<Real> volumes;
   std::vector<Real> charges;
   for (const ComponentData& component : conventional) {
-    names.emplace_back(component.name);
+    names.emplace_back(component.name, component.attributes);
     weights.push_back(component.molecular_weight.value_or(rmiss()));
     volumes.push_back(component.standard_volume.value_or(rmiss()));
     charges.push_back(component.charge);

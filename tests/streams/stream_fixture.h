@@ -30,6 +30,7 @@ class StreamParagraphTest : public InputTest {
     host::add_stream_paragraph(language);
     settings().energy_balance() = 1;
     standin::declare_component_data(kAlcohols);
+    mixed_class();
   }
 
   /// A class whose substreams lie one after the other; the first is MIXED.
@@ -52,6 +53,14 @@ class StreamParagraphTest : public InputTest {
         entry.value_count() = record.value_count();
         entry.offset() = descriptor.attribute_value_count();
         descriptor.attribute_value_count() += record.value_count();
+      }
+      Word known = 0;
+      SHS_FIPH(form.name, known);
+      if (known == 0) {
+        const auto substream = allocate<SUBREC>(SUBREC::kSize);
+        substream.name() = form.name;
+        substream.substream_class() = descriptor.id();
+        problem().substreams().append(substream);
       }
       const SubstreamEntry entry = made.substreams()[position];
       entry.name() = form.name;
