@@ -80,6 +80,9 @@ constexpr Word kBySubstreamKind = -1;
 /// The component IDs of a kind.
 constexpr DataType kComponentIds[] = {DataType::conventional_component, DataType{18}};
 
+/// The attributed component IDs of a kind.
+constexpr DataType kAttributedIds[] = {DataType{19}, DataType{18}};
+
 /// A value for each component that is named, and 0 for the others.
 SentenceForm component_values(const char* keyword, Word units_type, ComponentKind kind) {
   return {keyword,
@@ -119,7 +122,10 @@ void add_stream_paragraph(Language& language, ComponentKind components) {
            values("MASS-FLOW", kMassFlow),
            values("MOLE-FRAC", kDimensionless),
            values("MASS-FRAC", kDimensionless),
-           {"COMP-ATTR", 1, {whole_number("COMPONENT", DataType{19}), name("TYPE"), values_list()}, 1},
+           {"COMP-ATTR",
+            1,
+            {whole_number("COMPONENT", kAttributedIds[code_of(components) - 1]), name("TYPE"), values_list()},
+            1},
            {"SUBS-ATTR", 0, {values_list()}, 2},
            {"STREAM-ATTR", 0, {values_list()}, 1},
            values("STDVOL-FLOW", kVolumeFlow),
