@@ -64,6 +64,36 @@ struct Adjustment {
   Mass after;
 };
 
+/// The positive charge of the cations and the negative charge of the anions.
+std::pair<Real, Real> charges_of(std::span<const Real> amounts, const std::vector<Real>& charges) {
+  Real positive = 0;
+  Real negative = 0;
+  for (const Word i : one_to(std::ssize(amounts))) {
+    const Real x = amounts[i - 1];
+    if (x == 0) continue;
+    const Ion ion = ion_of(charges[i - 1]);
+    if (ion == Ion::cation) positive += x * charges[i - 1];
+    if (ion == Ion::anion) negative -= x * charges[i - 1];
+  }
+  return {positive, negative};
+}
+
+void scale(const SubstreamValues& substream, bool keeps_total, const std::vector<Real>& charges,
+           const std::vector<Real>& weights, Adjustment& adjustment) {
+  if (!keeps_total) substream.total_flow() = 0;
+  const std::span<Real> amounts = substream.components();
+  for (const Word i : one_to(std::ssize(amounts))) {
+    Real& x = amounts[i - 1];
+    if (x == 0) continue;
+    adjustment.before.add(weights[i - 1], x);
+    const Ion ion = ion_of(charges[i - 1]);
+    if (ion == Ion::cation) x *= adjustment.cation_factor;
+    if (ion == Ion::anion) x *= adjustment.anion_factor;
+    if (!keeps_total) substream.total_flow() += x;
+    adjustment.after.add(weights[i - 1], x);
+  }
+}
+
 void report_adjustment(const Reporter& reporter, const Name& stream, const Adjustment& adjustment) {
   Lines lines{line("STREAM ", in_quotes(stream), " NOT IN CHARGE BALANCE."),
               line("ION MOLE FLOWS ADJUSTED TO MAINTAIN AN AVERAGE ", "CHARGE BALANCE."),
@@ -97,15 +127,7 @@ void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Wo
   const std::vector<Real> weights = parameter_values("MW", rmiss());
 
   const std::span<Real> amounts = substream.components();
-  Real positive = 0;
-  Real negative = 0;
-  for (const Word i : one_to(count)) {
-    const Real x = amounts[i - 1];
-    if (x == 0) continue;
-    const Ion ion = ion_of(charges[i - 1]);
-    if (ion == Ion::cation) positive += x * charges[i - 1];
-    if (ion == Ion::anion) negative -= x * charges[i - 1];
-  }
+  const auto [positive, negative] = charges_of(amounts, charges);
   if (!(positive > 0) || !(negative > 0)) {
     if ((positive > 0 || negative > 0) && level_word > 0) {
       reporter.report(2, Severity::warning,
@@ -120,17 +142,7 @@ void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Wo
   const Real deviation = std::abs(adjustment.cation_factor - 1);
   if (!(deviation > 0)) return;
 
-  if (!keeps_total) substream.total_flow() = 0;
-  for (const Word i : one_to(count)) {
-    Real& x = amounts[i - 1];
-    if (x == 0) continue;
-    adjustment.before.add(weights[i - 1], x);
-    const Ion ion = ion_of(charges[i - 1]);
-    if (ion == Ion::cation) x *= adjustment.cation_factor;
-    if (ion == Ion::anion) x *= adjustment.anion_factor;
-    if (!keeps_total) substream.total_flow() += x;
-    adjustment.after.add(weights[i - 1], x);
-  }
+  scale(substream, keeps_total, charges, weights, adjustment);
   if (!keeps_total && adjustment.after.known()) {
     substream.molecular_weight() = ratio(adjustment.after.value(), substream.total_flow());
   }

@@ -183,24 +183,7 @@ class ComponentAttributeSentence {
 
     const std::span<Real> entered = list.reals();
     const Word given_count = std::ssize(entered);
-    bool defaulted = false;
-    Real sum = 0;
-    for (const Word j : one_to(prescribed)) {
-      if (first + j - 1 >= std::ssize(work_)) break;
-      Real value = j <= given_count ? entered[j - 1] : rmiss();
-      Real& stored = work_[first + j - 1];
-      if (is_set(value)) {
-        DMS_UCONV1(units->of_value(j), value);
-      } else if (is_set(stored)) {
-        value = stored;
-      } else {
-        value = 0;
-        defaulted = defaulted || j > given_count;
-      }
-      stored = value;
-      if (!(type == kProximate && j == 1)) sum += value;
-      note_analysis(component, type, j, value);
-    }
+    const auto [sum, defaulted] = store_values(component, type, entered, prescribed, first, *units);
     if (type == kSulfur && component >= 1 && component <= std::ssize(checks_)) {
       checks_[component - 1].sulfur_total = sum;
     }
@@ -210,22 +193,57 @@ class ComponentAttributeSentence {
     if (defaulted && given_count < prescribed && !quiet) report_size(4, place, type, given_count, prescribed);
     if (given_count > prescribed) report_size(3, place, type, given_count, prescribed);
 
+    if (!check_sum(place, type, sum, first, prescribed)) return false;
+    sentence_types_.emplace_back(component, type);
+    return true;
+  }
+
+  /// An analysis adds up to 100, and a general one is made to. False when the sentence is dropped.
+  bool check_sum(const Where& place, const Name& type, Real sum, Word first, Word prescribed) {
     if (type == kGeneral && sum <= 0) {
       report_sum(place, type, true);
       return false;
     }
     const bool is_analysis = type == kGeneral || type == kProximate || type == kUltimate;
-    if (is_analysis && sum > 0 && std::abs(sum - 100) >= 0.01) {
-      report_sum(place, type, false);
-      if (type == kGeneral) {
-        for (Real& value :
-             std::span{work_}.subspan(first, std::min<Word>(prescribed, std::ssize(work_) - first))) {
-          value *= 100 / sum;
-        }
+    if (!is_analysis || !(sum > 0) || std::abs(sum - 100) < 0.01) return true;
+    report_sum(place, type, false);
+    if (type == kGeneral) {
+      const Word start = std::clamp<Word>(first, 0, std::ssize(work_));
+      for (Real& value :
+           std::span{work_}.subspan(start, std::min<Word>(prescribed, std::ssize(work_) - start))) {
+        value *= 100 / sum;
       }
     }
-    sentence_types_.emplace_back(component, type);
     return true;
+  }
+
+  struct Stored {
+    Real sum;
+    bool defaulted;  ///< A value that was not given became 0.
+  };
+
+  /// Converts the values of one entry and stores them over those that the stream holds.
+  Stored store_values(Word component, const Name& type, std::span<const Real> entered, Word prescribed,
+                      Word first, const UnitsCodes& units) {
+    const Word given_count = std::ssize(entered);
+    Stored result{0, false};
+    for (const Word j : one_to(prescribed)) {
+      const Word slot = first + j - 1;
+      if (slot < 0 || slot >= std::ssize(work_)) break;
+      Real value = j <= given_count ? entered[j - 1] : rmiss();
+      if (is_set(value)) {
+        DMS_UCONV1(units.of_value(j), value);
+      } else if (is_set(work_[slot])) {
+        value = work_[slot];
+      } else {
+        value = 0;
+        result.defaulted = result.defaulted || j > given_count;
+      }
+      work_[slot] = value;
+      if (!(type == kProximate && j == 1)) result.sum += value;
+      note_analysis(component, type, j, value);
+    }
+    return result;
   }
 
   void note_analysis(Word component, const Name& type, Word j, Real value) {

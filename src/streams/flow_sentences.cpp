@@ -47,6 +47,15 @@ bool flow_follows(Word sentence) {
   return false;
 }
 
+/// Each component that has a value but lacks the constant that its conversion needs.
+void report_missing(std::span<const Real> values, const std::vector<Real>& constants,
+                    void (*report)(const Name& component)) {
+  for (const Word i : one_to(std::ssize(values))) {
+    if (values[i - 1] != 0 && !is_set(constants[i - 1]))
+      report(component_name(ComponentKind::conventional, i));
+  }
+}
+
 }  // namespace
 
 FlowValues StreamParagraph::flow_values() const {
@@ -106,12 +115,7 @@ void StreamParagraph::check_flows(FlowKind kind, const FlowValues& values, bool 
   const bool conventional = pending_.type == ComponentKind::conventional;
   const std::span<Real> components = values.components;
   if (conventional && (is_mass_based(kind) || pending_.basis == Basis::mass)) {
-    const std::vector<Real> weights = molecular_weights();
-    for (const Word i : one_to(std::ssize(components))) {
-      if (components[i - 1] != 0 && !is_set(weights[i - 1])) {
-        report_missing_molecular_weight(component_name(ComponentKind::conventional, i));
-      }
-    }
+    report_missing(components, molecular_weights(), report_missing_molecular_weight);
   }
 
   if (kind == FlowKind::mole_fractions || kind == FlowKind::mass_fractions) {
@@ -124,14 +128,8 @@ void StreamParagraph::check_flows(FlowKind kind, const FlowValues& values, bool 
 
   const bool converts = pending_.basis == Basis::standard_volume && code_of(kind) >= 1 && code_of(kind) <= 4;
   if (converts) convert_standard_volume_total(values);
-  if (converts || by_standard_volume) {
-    const std::vector<Real> volumes = standard_volumes();
-    for (const Word i : one_to(std::ssize(components))) {
-      if (components[i - 1] != 0 && !is_set(volumes[i - 1])) {
-        report_missing_standard_volume(component_name(ComponentKind::conventional, i));
-      }
-    }
-  }
+  if (converts || by_standard_volume)
+    report_missing(components, standard_volumes(), report_missing_standard_volume);
 }
 
 /// The total standard liquid volume flow becomes a total mole flow, by the mole-average standard volume.

@@ -15,9 +15,8 @@ namespace {
 constexpr Word kPlainMode = 0;
 constexpr Word kEndOfInputModes[] = {3, 4};
 
-bool opens_substream(Word number) {
-  return number == code_of(StreamSentence::substream) || number < 2 || number > 13;
-}
+/// The SUBSTREAM sentence is number 1.
+bool opens_substream(Word number) { return number < 2 || number > 13; }
 
 /// A record at least `size` words long; the words it gains are `filler`.
 void make_room(Word id, Word size, Word filler) {

@@ -306,6 +306,25 @@ class ConventionalSpec {
     return code;
   }
 
+  /// Returns the phase code.
+  Word ask_for_calculation(const SubstreamValues& vector) {
+    const Word p = spec_.input.position;
+    if (names_record(spec_.stream.option_record())) {
+      const Record options{spec_.stream.option_record()};
+      options.word(3 * p - 3) = integers_.option_word(ComponentKind::conventional, 0);
+      options.word(3 * p - 2) = integers_.option_word(ComponentKind::conventional, 1);
+    }
+    const Word code = spec_.is_first() ? first_substream_step(phase_code()) : phase_code();
+    vector.enthalpy() = -rmiss();
+    ++spec_.stream.calculations_due();
+    if (option_ == PhaseOption::flash && integers_.phase_count() == 1) {
+      reals_.vapor_fraction() = integers_.phase() == kVapor ? 1.0 : 0.0;
+      reals_.liquid_fraction() = integers_.phase() == kLiquid ? 1.0 : 0.0;
+    }
+    spec_.count_at_destination();
+    return code;
+  }
+
   void write(const Conversion& conversion) {
     if (spec_.fractions.empty()) spec_.fractions.assign(std::max<Word>(spec_.count, 0), 0.0);
     const SubstreamValues vector = spec_.vector();
@@ -321,23 +340,7 @@ class ConventionalSpec {
                         : given(reals_.mole_enthalpy()) ? storable(ratio(reals_.mole_enthalpy(), weight))
                                                         : rmiss();
 
-    Word code = phase_code();
-    if (option_ != PhaseOption::no_flash) {
-      const Word p = spec_.input.position;
-      if (names_record(spec_.stream.option_record())) {
-        const Record options{spec_.stream.option_record()};
-        options.word(3 * p - 3) = integers_.option_word(ComponentKind::conventional, 0);
-        options.word(3 * p - 2) = integers_.option_word(ComponentKind::conventional, 1);
-      }
-      if (spec_.is_first()) code = first_substream_step(code);
-      vector.enthalpy() = -rmiss();
-      ++spec_.stream.calculations_due();
-      if (option_ == PhaseOption::flash && integers_.phase_count() == 1) {
-        reals_.vapor_fraction() = integers_.phase() == kVapor ? 1.0 : 0.0;
-        reals_.liquid_fraction() = integers_.phase() == kLiquid ? 1.0 : 0.0;
-      }
-      spec_.count_at_destination();
-    }
+    const Word code = option_ != PhaseOption::no_flash ? ask_for_calculation(vector) : phase_code();
     if (names_record(spec_.stream.flag_record())) {
       const SubstreamFlags flags{spec_.stream.flag_record()};
       if (given(integers_.kept_flag())) flags.kept_flag(spec_.input.position) = integers_.kept_flag();

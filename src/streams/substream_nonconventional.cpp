@@ -35,6 +35,15 @@ constexpr std::pair<FlowKind, SubstreamNote> kNotApplicable[] = {
     {FlowKind::mass_concentrations, SubstreamNote::no_mass_concentrations},
 };
 
+/// Without component values each component takes an equal share.
+void assume_equal_values(SubstreamSpec& spec, Real total) {
+  if (spec.count <= 0) return report(SubstreamNote::no_nonconventional_components, spec.substream);
+  const auto count = static_cast<Real>(spec.count);
+  const Basis basis = spec.input.basis;
+  spec.make_values(basis == Basis::mass ? total / count : basis == Basis::volume ? 1.0 / count : 0);
+  if (spec.count > 1 && total != 0) report(SubstreamNote::equal_values, spec.substream);
+}
+
 /// Returns the total mass flow.
 Real convert(SubstreamSpec& spec, Real total) {
   const Basis basis = spec.input.basis;
@@ -57,16 +66,7 @@ Real convert(SubstreamSpec& spec, Real total) {
         for (Real& value : spec.values) value *= total;
       }
       return total;
-    case FlowKind::none:
-      if (spec.count <= 0) {
-        report(SubstreamNote::no_nonconventional_components, spec.substream);
-        return total;
-      }
-      if (basis == Basis::mass) spec.make_values(total / static_cast<Real>(spec.count));
-      if (basis == Basis::volume) spec.make_values(1.0 / static_cast<Real>(spec.count));
-      if (basis != Basis::mass && basis != Basis::volume) spec.make_values(0);
-      if (spec.count > 1 && total != 0) report(SubstreamNote::equal_values, spec.substream);
-      return total;
+    case FlowKind::none: assume_equal_values(spec, total); return total;
     default: return total;
   }
 }
