@@ -27,6 +27,21 @@ KeywordDefinition name(const char* keyword) {
 /// The IDs of the components of a kind: as many as there are.
 constexpr Word kComponentsOfKind = 2 * standin::kNoLimit;
 
+/// Gives each keyword its word among the results of a pass over the sentence alone, so that the sentence can
+/// merge with earlier values: a name takes two integer words, and reals count down from -1.
+Keywords placed(Keywords keywords) {
+  Word next_integer = 1;
+  Word next_real = 1;
+  for (KeywordDefinition& keyword : keywords) {
+    if (keyword.type == DataType::real) {
+      keyword.position = -next_real++;
+    } else {
+      keyword.position = std::exchange(next_integer, next_integer + (keyword.type == DataType::name ? 2 : 1));
+    }
+  }
+  return keywords;
+}
+
 /// The integers and reals land in the words that the substream specification reads.
 Keywords conventional_substream() {
   return {name("OPTION"),
@@ -91,11 +106,13 @@ SentenceForm component_values(const char* keyword, Word units_type, ComponentKin
             .type = kComponentIds[code_of(kind) - 1],
             .label = kComponentsOfKind,
             .label_argument = code_of(kind),
-            .default_rule = DefaultRule::required},
+            .default_rule = DefaultRule::required,
+            .position = 1},
            {.keyword = "VALUE",
             .units_type = units_type,
             .default_rule = DefaultRule::use_default,
-            .real_default = 0.0}}};
+            .real_default = 0.0,
+            .position = 2}}};
 }
 
 KeywordDefinition values_list() {
@@ -107,9 +124,9 @@ KeywordDefinition values_list() {
 
 void add_stream_paragraph(Language& language, ComponentKind components) {
   system_definition().substream_keywords(ComponentKind::conventional) =
-      language.add_keywords(conventional_substream());
+      language.add_keywords(placed(conventional_substream()));
   system_definition().substream_keywords(ComponentKind::nonconventional) =
-      language.add_keywords(nonconventional_substream());
+      language.add_keywords(placed(nonconventional_substream()));
   const auto values = [&](const char* keyword, Word units_type) {
     return component_values(keyword, units_type, components);
   };

@@ -86,7 +86,8 @@ bool StreamParagraph::is_to_be_read(const Sentence& sentence, StreamSentence num
 void StreamParagraph::flow_sentence(const Sentence& sentence, StreamSentence number) {
   if (passing_over_) return;
   if (!pending_.is_pending()) return report_without_substream(7, sentence_name(number));
-  if (pending_.kind != FlowKind::none) {
+  const bool merges = seed_.exists();
+  if (pending_.kind != FlowKind::none && !merges) {
     release(std::exchange(pending_.flow_integers, 0));
     release(std::exchange(pending_.flow_reals, 0));
     pending_.kind = FlowKind::none;
@@ -94,8 +95,15 @@ void StreamParagraph::flow_sentence(const Sentence& sentence, StreamSentence num
   }
   if (!is_to_be_read(sentence, number)) return;
 
+  // Seeded flows are merged with once, and then belong to the sentence's values.
+  if (merges) rescale_seed(seed_, number);
+  const ValueRecords earlier = merges ? seed_.flows : ValueRecords{};
+  seed_ = {};
+  pending_.flow_integers = pending_.flow_reals = 0;
+  pending_.kind = FlowKind::none;
   const std::optional<ValueRecords> records =
-      read_sentence(sentence, kIndexedMode, table_of(counter_ - 1), code_of(number), merge_mode_, {});
+      read_sentence(sentence, kIndexedMode, table_of(counter_ - 1), code_of(number), merge_mode_, earlier);
+  release(earlier);
   if (!records) return;
   pending_.flow_integers = records->integers;
   pending_.flow_reals = records->reals;

@@ -35,9 +35,6 @@ void make_room_for_reals(Word id, Word size) {
   std::ranges::fill(record.reals(had, size - had), rmiss());
 }
 
-constexpr Word kSubstreamIntegers = 10;
-constexpr Word kSubstreamReals = 17;
-
 /// Keeps a copy of the whole stream record, which names itself in its word 11.
 void refresh_snapshot(const STRREC& stream) {
   Word integers = 0;
@@ -133,6 +130,7 @@ void StreamParagraph::find_stream() {
     }
   }
   merge_mode_ = settings().edit_run() || specified_before ? 0 : settings().edit_mode();
+  if (merge_mode_ != 0) saved_.assign(stream.reals().begin(), stream.reals().end());
 }
 
 void StreamParagraph::translate() {
@@ -187,6 +185,7 @@ void StreamParagraph::take_sentence(const Sentence& sentence) {
 }
 
 void StreamParagraph::forget_pending() {
+  seed_ = {};
   release(pending_.integers);
   release(pending_.reals);
   release(pending_.flow_integers);
@@ -204,6 +203,7 @@ void StreamParagraph::complete_substream() {
   const Word completed = pending_.completed;
   pending_ = {};
   pending_.completed = completed;
+  seed_ = {};
 }
 
 void StreamParagraph::open_substream(const Sentence& sentence) {
@@ -218,9 +218,13 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     next_sentence_ = -1;
     return;
   }
-  const std::optional<ValueRecords> records =
-      read_sentence(sentence, kPlainMode, table_of(counter_ - 1), sentence.number(), merge_mode_, {});
+  const Seed seed =
+      merge_mode_ != 0 ? seed_substream(saved_, *stream_, position, layout.component_kind(position)) : Seed{};
+  const std::optional<ValueRecords> records = read_sentence(sentence, kPlainMode, table_of(counter_ - 1),
+                                                            sentence.number(), merge_mode_, seed.substream);
+  release(seed.substream);
   if (!records) {
+    release(seed.flows);
     passing_over_ = true;
     return;
   }
@@ -230,6 +234,13 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
   pending_.reals = records->reals;
   pending_.position = position;
   pending_.type = layout.component_kind(position);
+  if (seed.exists()) {
+    seed_ = seed;
+    pending_.flow_integers = seed.flows.integers;
+    pending_.flow_reals = seed.flows.reals;
+    pending_.kind =
+        pending_.type == ComponentKind::nonconventional ? FlowKind::mass_flows : FlowKind::mole_flows;
+  }
   settle_basis();
 }
 

@@ -31,6 +31,28 @@ struct ValueRecords {
   Word reals = 0;
 };
 
+void release(const ValueRecords& records);
+
+/// Values of a substream that a paragraph in merge mode starts from: those of its SUBSTREAM sentence and of
+/// its component flows.
+struct Seed {
+  ValueRecords substream;
+  ValueRecords flows;
+  Real total = 0;
+  Real molecular_weight = 0;
+
+  bool exists() const { return substream.reals != 0; }
+};
+
+inline constexpr Word kSubstreamIntegers = 10;
+inline constexpr Word kSubstreamReals = 17;
+
+/// The seed of a substream from the stream's vector as it was before the paragraph; none when the vector is
+/// too short.
+Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word position, ComponentKind type);
+/// Brings seeded mole flows to the basis of a fraction sentence, which merges with them.
+void rescale_seed(const Seed& seed, StreamSentence number);
+
 /// Reads one sentence through the sentence processor; none when it failed, and then nothing is left.
 std::optional<ValueRecords> read_sentence(const Sentence& sentence, Word mode, Word table, Word number,
                                           Word merge_mode, const ValueRecords& earlier);
@@ -82,6 +104,10 @@ class StreamParagraph {
   /// After a SUBSTREAM sentence that failed, its sentences are passed over too.
   bool passing_over_ = false;
   std::optional<RealRecord> conditions_;
+  /// The stream vector before the paragraph, in merge mode.
+  std::vector<Real> saved_;
+  /// The seeded flows of the pending substream, until a flow sentence merges with them.
+  Seed seed_;
 };
 
 /// Checks, after the whole input, the feeds and products of every flowsheet section.

@@ -218,3 +218,32 @@ TEST_F(EndOfInput, AFlowsheetNeedsInletsAndOutlets) {
 
 }  // namespace
 }  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
+  const STRREC stream = make_stream("S1", mixed_class());
+  const SubstreamValues values = substream_of(stream);
+  const std::array<Real, 3> moles{2, 1, 1};
+  std::ranges::copy(moles, values.components().begin());
+  values.total_flow() = 4;
+  values.temperature() = 300;
+  values.pressure() = 2e5;
+  values.molecular_weight() = 28.53525;
+  settings().edit_mode() = 3;
+
+  translate("STREAM S1\n  SUBSTREAM MIXED TEMP=320\n");
+  EXPECT_THAT(components_of(stream), testing::ElementsAre(2, 1, 1));
+  EXPECT_EQ(substream_of(stream).temperature(), 320);
+  EXPECT_EQ(substream_of(stream).pressure(), 2e5);
+
+  // The fractions 0.5, 0.25 and 0.25 with ethanol replaced by 0.5 add up to 1.25; the total stays 4.
+  take_messages();
+  translate("STREAM S1\n  SUBSTREAM MIXED\n  MOLE-FRAC ETHANOL 0.5\n");
+  EXPECT_THAT(components_of(stream), Pointwise(DoubleNear(1e-12), {1.6, 0.8, 1.6}));
+  EXPECT_THAT(message_numbers(), testing::Contains(11));
+}
+
+}  // namespace
+}  // namespace flowdeck
