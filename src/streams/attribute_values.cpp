@@ -80,7 +80,8 @@ class AttributeSentence {
   }
 
   void read_row(Word r, std::span<Real> row, const std::optional<TKWRow>& keywords) {
-    const std::span<Real> entered = sentence_.real_values(r);
+    // The sentence has a count and a position for each row of its table, and no more.
+    const std::span<Real> entered = keywords ? sentence_.real_values(r) : std::span<Real>{};
     const Word count = std::ssize(row);
     if (std::ssize(entered) > count) report_too_many(std::ssize(entered), count);
     const bool by_default = keywords && keywords->default_rule() == DefaultRule::use_default;

@@ -136,6 +136,8 @@ class ComponentAttributeSentence {
 
   /// False when the sentence is dropped.
   bool read_entries() {
+    constexpr Word kRows = 3;
+    if (sentence_.size() < Sentence::packed_size_for(kRows)) return false;
     const Word count = sentence_.entry_count();
     std::vector<Word> components(sentence_.vector(1).begin(), sentence_.vector(1).end());
     Word previous = 1;
