@@ -137,6 +137,24 @@ void connect(const Name& block, const std::vector<Name>& inlets, const std::vect
   }
 }
 
+void add_flowsheet_paragraph(Language& language) {
+  const auto names = [](const char* keyword) {
+    return standin::KeywordDefinition{.keyword = keyword, .type = DataType::name, .list_flag = 1};
+  };
+  language.add_paragraph(
+      {.keyword = "FLOWSHEET", .sentences = {{"BLOCK", 0, {names("IN"), names("OUT")}, 1}}});
+}
+
+void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
+  enum Row : Word { kInlets = 1, kOutlets };
+  for (const Sentence sentence : paragraph.sentences()) {
+    const std::span<Name> inlets = sentence.values<Name>(kInlets);
+    const std::span<Name> outlets = sentence.values<Name>(kOutlets);
+    connect(sentence.leading_ids()[0], {inlets.begin(), inlets.end()}, {outlets.begin(), outlets.end()},
+            stream_class);
+  }
+}
+
 void print_streams(std::ostream& out) {
   const ComponentCounts counts = component_counts();
   for (const Word id : objects_below(top_level(), HDKIND::stream)) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/language.h"
+#include "shared/records/sentences.h"
 #include "shared/records/streams.h"
 
 namespace flowdeck::host {
@@ -27,6 +29,11 @@ STRREC make_stream(const Name& name, const SCLREC& stream_class);
 /// not exist yet are made, of the class.
 void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
              const SCLREC& stream_class);
+
+/// FLOWSHEET, whose sentences connect a block and its streams: "BLOCK HEATER IN=FEED OUT=HOT COLD".
+void add_flowsheet_paragraph(Language& language);
+/// Connects the blocks of a FLOWSHEET paragraph.
+void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class);
 
 /// Shows each stream of the flowsheet as a small table: a column for each substream, and a row for each
 /// component and for the state.
