@@ -247,3 +247,23 @@ TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
 
 }  // namespace
 }  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+TEST_F(StreamParagraph, AFeedHandsItsCompositionAndStateToTheFlash) {
+  const STRREC stream = translate(
+      "STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5 MOLE-FLOW=10 NPHASE=2 FREE-WATER=1\n"
+      "  MOLE-FRAC WATER 0.5 / METHANOL 0.3 / ETHANOL 0.2\n");
+  const RealRecord input{standin::flash_input(stream.id())};
+  EXPECT_THAT(std::vector<Real>(input.reals().begin(), input.reals().end()),
+              ElementsAre(0.5, 0.3, 0.2, 1.0, 300, 1e5, 0, rmiss()));
+  const Record phases{stream.phase_record()};
+  EXPECT_THAT(phases.words(), ElementsAre(2, imiss(), 1));
+  // The free-water setting adds 10 to the phase code.
+  EXPECT_EQ(Record{stream.flag_record()}.word(1), 12);
+  EXPECT_EQ(stream.calculations_due(), 1);
+}
+
+}  // namespace
+}  // namespace flowdeck
