@@ -1,6 +1,8 @@
 /// Accessed variables: from the sentence that names a value to the word that holds it.
 #pragma once
 
+#include <array>
+
 #include "flowdeck/types.h"
 
 namespace flowdeck {
@@ -14,7 +16,53 @@ extern "C" {
 
 // ---- Property parameters ----
 
+/// Renames a binary parameter that now lives under a new name as one element of a vector parameter.
+/// Mode 1 makes the tables of old names (word 0 the count), new names and elements, and a record of
+/// warned-once flags, and gives their IDs and the flags' location; the caller owns the four records. Modes 0,
+/// 2 and 3 replace an old name in (`first_word`, `second_word`) by the new one: mode 3 quietly; mode 0 also
+/// gives the `element` and warns once per parameter (making `flags` when it is 0); mode 2 does the same, but
+/// only once per parameter, leaving the name alone afterwards. The table arguments are read by no mode.
+void IU_GMWARN(Word& old_table, Word& new_table, Word& element_table, Word& flags, Word& flags_location,
+               Word& first_word, Word& second_word, Word& element, const Word& mode) noexcept;
+/// Orders the component numbers of an electrolyte pair parameter, the species (w0, w1) and (w2, w3), into
+/// its three components and its role (1 to 4), and gives each component's position among the molecules,
+/// cations or anions of the property table `table`. A number equal to the integer missing value is not
+/// given. `status` is 1 when it succeeds; -1 a species is missing, -2 both are molecules, -3 they are the
+/// same pair, -4 the pairs share no component; the other results are then left alone.
+void IU_ORDER(const std::array<Word, 4>& numbers, Word& first_position, Word& second_position,
+              Word& third_position, Word& status, Word& role, const Word& unused, const Word& table,
+              Word& first, Word& second, Word& third) noexcept;
+/// The `position` of a component among the molecules, cations or anions of the property table, by the sign
+/// of its CHARGE, and the `charge` (0 when it is not set). Without the parameters the position is 0.
+void IU_IDXRET(const Word& component, Word& position, const Word& unused, const Word& table,
+               Real& charge) noexcept;
+
 // ---- User and local parameters ----
+
+// A user parameter is a global real value; GLOB2 word 188 names the record of the current values, and the
+// list that GLOB3 word 117 names says which objects gave each parameter an initial value. A parameter holds
+// the value of the last object that is still active, or the real missing value when none is.
+
+/// Switches off the initial values that the object gives, and reports each parameter that it touched.
+/// `object` is the first of `word_count` text words that name it; `stamp` is kept with each entry.
+void DISABLE_NBPARAMI(const Word& object, const Word& word_count, const Word& stamp) noexcept;
+/// Switches on again the initial values of each object of the record `enabled` that the record `kept` does
+/// not hold. Both hold their count in word 1 and their objects from word 4; `kept` may be 0.
+void ENABLE_NBPARAMI(const Word& enabled, const Word& kept) noexcept;
+
+// Local parameters live in one pool of real slots, which GLOB2 word 177 names. A slot just handed out holds
+// the real missing value.
+
+/// Gives the pool's ID and the location of its real words, making the pool first when there is none.
+void IU_LOCPARM_CREATE(Word& pool, Word& real_location) noexcept;
+/// Gives the pool's ID and the location of its real words; both 0 when there is no pool.
+void IU_LOCPARM_INFO(Word& pool, Word& real_location) noexcept;
+/// Hands out the lowest free slot, or a new one, and gives the pool's ID, the location of its real words
+/// (which growing the pool may have moved) and the slot number, from 1. Slot n is real word n - 1. Without a
+/// pool all three are 0.
+void IU_LOCPARM_ALLOC(Word& pool, Word& real_location, Word& slot) noexcept;
+/// Gives a slot back. A number that was not handed out is ignored.
+void IU_LOCPARM_FREE(const Word& slot) noexcept;
 
 }  // extern "C"
 }  // namespace flowdeck
