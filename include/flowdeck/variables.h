@@ -14,6 +14,21 @@ extern "C" {
 
 // ---- Owners of variables ----
 
+/// The object that owns accessed variable `row` for reports, the report kind under which it is reported,
+/// whether that object is ignored, and a `status` that flags what the caller treats apart (0 none, 1 the
+/// second role of a stream-like object, 2 a user parameter that no entry of that role shares, 3 a fraction of
+/// a stream in its second role, 4 the second role of a stream known by name). `variables` and `details` are
+/// the first words of the two accessed-variable tables (`count` entries of the given widths); `connections`
+/// the first word of the block-connection table. The role comes from the last digit of `code`.
+void IU_ADVARB(Word& variables, const Word& variable_width, const Word& count, Word& details,
+               const Word& detail_width, const Word& unused, Word& connections, const Word& connection_width,
+               const Word& connection_count, const Word& row, const Word& code, Word& owner, Word& kind,
+               Word& ignored, Word& status) noexcept;
+/// The owner of a stream in a role from 1 to 4, from its entry in the block-connection table: one of the
+/// two ends, or the stream itself with the stream kind. Both results are 0 when the stream has no entry.
+void IU_ADSVAR(Word& connections, const Word& width, const Word& count, const Word& role, const Word& stream,
+               Word& owner, Word& kind) noexcept;
+
 // ---- Property parameters ----
 
 /// Renames a binary parameter that now lives under a new name as one element of a vector parameter.
