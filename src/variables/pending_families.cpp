@@ -15,7 +15,5 @@ Outcome not_resolvable(const Resolution& resolution) {
 
 Outcome resolve_reaction_variable(Resolution& resolution) { return not_resolvable(resolution); }
 Outcome resolve_property_parameter(Resolution& resolution) { return not_resolvable(resolution); }
-Outcome resolve_user_parameter(Resolution& resolution) { return not_resolvable(resolution); }
-void user_parameter_units(Resolution&) {}
 
 }  // namespace flowdeck
