@@ -38,6 +38,26 @@ void IU_GETADD(const Word& description, const Word& mode, const Word& read_acces
 
 // ---- Entering variables ----
 
+/// Checks the variable that a VARY sentence names and enters it in the accessed-variable tables. `sentence`
+/// is the stored sentence; `context` says what varies it: 1 a design spec, 3 a case study, 4 a sensitivity
+/// block, 5 an optimization, 7 a data fit, 9 a controller's output, 10 another accessing object. Contexts 2,
+/// 6 and 8 are a second call for a VARY entered in 1, 5 or 7: they turn the sentence's first two values into
+/// constants in SI units in the VARY table's real row, and take the values' text records from the sentence.
+/// `result` is -1 when the sentence is accepted, or when the context asks for nothing, and 2 when it is
+/// rejected (after its message; nothing is then entered).
+///
+/// The caller sets IU_WSEM word 1 (the row of its VARY table, which for a design spec is its slot), words 9
+/// and 10 (the location and width of the integer rows of its VARY table), 12 and 13 (the real rows) and 52
+/// (the sentence's number for messages). The new entry's number comes back in word 31, its units type in word
+/// 30; its accessing object (entry word 7) is the caller's to write. The tables own the records of the entry.
+void IU_AVARY(const Word& sentence, Word& result, const Word& context) noexcept;
+/// 1 when entries `first` and `second` of the accessed-variable tables designate the same variable, else 0.
+/// `variables` and `details` are the first words of the two tables (entries of the given widths; the counts
+/// are not read); `codes` and `offsets` the first elements of the code and offset vectors.
+Word IU_SMVARY(const Word& first, const Word& second, Word& variables, const Word& variable_width,
+               const Word& variable_count, Word& details, const Word& detail_width, const Word& detail_count,
+               Word& codes, Word& offsets) noexcept;
+
 // ---- Owners of variables ----
 
 /// The object that owns accessed variable `row` for reports, the report kind under which it is reported,
