@@ -129,6 +129,16 @@ void run_tail(Resolution& resolution, const Branch& branch) {
   add_bounds(resolution);
 }
 
+/// A rejected variable keeps none of the records made for it.
+void discard_records(ResolvedVariable& variable) {
+  if (variable.vector) variable.vector->release();
+  variable.vector.reset();
+  for (Word* record :
+       {&variable.units_label_record, &variable.eo_name, &variable.description, &variable.variable_name}) {
+    release_and_clear(*record);
+  }
+}
+
 /// The head reads the type and the object; the family resolves; the tail completes.
 void resolve(Resolution& resolution, Word mode) {
   const VariableDescription& description = resolution.description;
@@ -159,6 +169,7 @@ void resolve(Resolution& resolution, Word mode) {
   {
     const ObjectsLevel level{variable.type, variable.object};
     if (branch.resolve != nullptr && branch.resolve(resolution) == Outcome::rejected) {
+      discard_records(variable);
       variable.error = 1;
       return;
     }

@@ -37,4 +37,21 @@ struct SentenceResult {
 /// Resolves a sentence-addressed variable of the resolution's description.
 SentenceResult GENVAR(const Resolution& resolution, SentenceAddress& address);
 
+/// A variable of an object's paragraph, as most object families address it.
+struct SentenceCall {
+  /// The code or ID of the paragraph's sentence table, and of a second one or 0.
+  Word table = 0;
+  Word second_table = 0;
+  Word integer_shift = 0;
+  Word real_shift = 0;
+  Word default_sentence = 1;
+  Word sentence_row = 2;
+  Word object = 0;
+  /// The object's integer word at which its layout vector begins. Integer offsets count from the record.
+  Word data_start = 0;
+};
+
+/// Runs GENVAR over copies of the tables, then finds the user's unit. A rejection has its message out.
+Outcome address_by_sentence(Resolution& resolution, const SentenceCall& call);
+
 }  // namespace flowdeck
