@@ -51,6 +51,23 @@ void IU_GETADD(const Word& description, const Word& mode, const Word& read_acces
 /// (the sentence's number for messages). The new entry's number comes back in word 31, its units type in word
 /// 30; its accessing object (entry word 7) is the caller's to write. The tables own the records of the entry.
 void IU_AVARY(const Word& sentence, Word& result, const Word& context) noexcept;
+/// Adds a variable that no input sentence names, of a stream, a block or an INFO object, as one new entry of
+/// the accessed-variable tables, and gives its `row`. `kind_text` begins with "STREAM", "BLOCK" or "INFO";
+/// `eo_text` beginning with "EQUA" marks a variable for equation-oriented use, for which read-only keywords
+/// may be addressed. `object` is the object's record; `stream` and `information` name a stream or an INFO
+/// object; a block's variable is the `variable_keyword` of its `sentence`, with the `element` and three IDs.
+/// Another kind, or an object of 0, does nothing and leaves `row` alone; a variable that cannot be resolved
+/// is reported and gives row 0. The tables own the records of the entry.
+void IU_ADDVAR(const char* eo_text, const char* kind_text, const Word& object, const Name& stream,
+               const Name& information, const Keyword& sentence, const Keyword& variable_keyword,
+               const Word& element, const Name& first_id, const Name& second_id, const Name& third_id,
+               Word& row, std::size_t eo_length, std::size_t kind_length) noexcept;
+/// Builds the description that IU_ADDVAR resolves: a stored sentence of variable type `object_type` (3 a
+/// stream, 9 an INFO object, 14 a block) with its integer values and the text records of the keywords. Any
+/// other type builds nothing and leaves `description` alone; else the caller owns the new records.
+void IU_VAFAK(const Word& object_type, const Word& object, const Name& stream, const Name& information,
+              const Keyword& sentence, const Keyword& variable_keyword, const Word& element,
+              const Name& first_id, const Name& second_id, const Name& third_id, Word& description) noexcept;
 /// 1 when entries `first` and `second` of the accessed-variable tables designate the same variable, else 0.
 /// `variables` and `details` are the first words of the two tables (entries of the given widths; the counts
 /// are not read); `codes` and `offsets` the first elements of the code and offset vectors.
