@@ -29,6 +29,7 @@ Sentences probe_sentences() {
       {"M8", 8, {id_row("SHELL", 4), id_row("TUBE"), id_row("LAYER", 2), real_row("V8"), list_row("E8")}},
       {"M9", 9, {id_row("I", 2), id_row("J", 3), id_row("K", 5), real_row("V9")}},
       {"LOCKED", 0, {{.keyword = "FIXED", .access_rule = 1}, {.keyword = "NAME", .type = DataType::block}}},
+      {"LINKS", 2, {{.keyword = "TO", .type = DataType::block}, real_row("W")}},
   };
 }
 
@@ -76,23 +77,13 @@ class BlockVariables : public VariablesTest {
 
   /// Reads the paragraph and builds the block's record from the values.
   Word make_block(const std::string& name, const std::string& input) {
-    const Paragraph paragraph = read(input);
-    Word integers = 0, integer_location = 0, integer_length = 0, reals = 0, real_location = 0,
-         real_length = 0;
-    Word status = 0;
-    IU_CALGEN(imiss(), imiss(), paragraph.id(), 0, 0, 0, 0, integers, integer_location, integer_length, reals,
-              real_location, real_length, status);
-    EXPECT_EQ(status, 0) << message_text();
-    const auto record = allocate<BLKREC>(kValues + integer_length, real_length);
+    const Record values = record_of_values(input, kValues);
+    const BLKREC record{At{values.location()}, values.id()};
     record.kind() = OBJKND::block;
     record.names_offset() = kNames;
     record.name() = Name{name};
     record.model_name() = "PROBE";
     record.values_offset() = kValues;
-    std::ranges::copy(Record{integers}.words(0, integer_length), record.address(kValues));
-    std::ranges::copy(RealRecord{reals}.reals(0, real_length), record.reals().begin());
-    release(integers);
-    release(reals);
     return standin::add_object(name, HDKIND::block, record.id());
   }
 
@@ -177,6 +168,33 @@ TEST_F(BlockVariables, IdsLeftOutCoverTheirWholeRange) {
   EXPECT_EQ(shape.element_count, 3);
   EXPECT_EQ(BLKREC{block}.real(shape.offset), 61);
   EXPECT_THAT(Record{shape.type}.words(), testing::ElementsAre(47, 47, 47));
+}
+
+TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
+  // B3 exists only inside H1, so B2's LINKS sentence can be addressed by it only from there.
+  const Word inner = standin::add_level("H1");
+  Word b2 = 0;
+  {
+    const InLevel in_inner{inner};
+    standin::add_object("B3", HDKIND::block, allocate(1).id(), inner);
+    b2 = make_block("B2", "BLOCK B2 PROBE\n  LINKS B3 1.25\n");
+  }
+  for (const auto& [designation, error] : {std::pair{"VARIABLE=W ID1=B3", 0}, {"VARIABLE=NONE ID1=B3", 1}}) {
+    const Paragraph paragraph =
+        read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=B1 SENTENCE=LINKS "} + designation);
+    Resolved r{.type = 14, .object = b2};
+    IU_GETADD(paragraph.first_sentence(), 0, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
+              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
+              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
+              r.lower, r.upper);
+    EXPECT_EQ(r.error, error) << message_text();
+    EXPECT_EQ(current_level(), top_level());
+    EXPECT_EQ(standin::pushed_levels(), 0);
+    if (error == 0) {
+      EXPECT_EQ(BLKREC{b2}.real(r.offset), 1.25);
+    }
+    release(r.units_label_record);
+  }
 }
 
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {

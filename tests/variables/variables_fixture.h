@@ -117,6 +117,24 @@ class VariablesTest : public InputTest {
     }
   }
 
+  /// A new mixed record whose integer words from `data_start` on, and whose reals, hold the values of the
+  /// paragraph's sentences as the sentence reader lays them out.
+  Record record_of_values(const std::string& input, Word data_start) {
+    const Paragraph paragraph = read(input);
+    Word integers = 0, integer_location = 0, integer_length = 0, reals = 0, real_location = 0,
+         real_length = 0;
+    Word status = 0;
+    IU_CALGEN(imiss(), imiss(), paragraph.id(), 0, 0, 0, 0, integers, integer_location, integer_length, reals,
+              real_location, real_length, status);
+    EXPECT_EQ(status, 0) << message_text();
+    const Record record = allocate(data_start + integer_length, real_length);
+    std::ranges::copy(Record{integers}.words(0, integer_length), record.address(data_start));
+    std::ranges::copy(RealRecord{reals}.reals(0, real_length), record.reals().begin());
+    release(integers);
+    release(reals);
+    return record;
+  }
+
   /// The real record that a whole vector names by its slot.
   static RealRecord reals_in_slot(Real slot) {
     for (const Word id : standin::live_record_ids()) {
