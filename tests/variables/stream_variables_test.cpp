@@ -329,3 +329,36 @@ TEST_F(StreamVariables, RejectionsChangeNothing) {
 
 }  // namespace
 }  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+TEST_F(StreamVariables, TheUserUnitComesFromTheDescriptionOrTheGlobalSet) {
+  constexpr Real kRankine = 5.0 / 9.0;
+  const Resolved fahrenheit = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP UOM=F");
+  EXPECT_EQ(std::tuple(fahrenheit.units_type, fahrenheit.unit_index), std::tuple(kTemperature, 2));
+  EXPECT_DOUBLE_EQ(fahrenheit.factor, kRankine);
+  EXPECT_DOUBLE_EQ(fahrenheit.units_offset, 459.67 * kRankine);
+
+  const Resolved pressure = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP UOM=PSI");
+  EXPECT_EQ(std::tuple(pressure.units_type, pressure.unit_index, pressure.factor, pressure.units_offset),
+            std::tuple(kTemperature, 1, 1.0, 0.0));
+  EXPECT_THAT(messages().back(), IsMessage("GETAB", 1, Severity::warning,
+                                           "UNIT \"PSI \" IS NOT DEFINED OR CONSISTENT WITH VARYABLE TYPE. "
+                                           "CORRESPONDING UNIT IN THE GLOBAL UNIT SET WILL BE USED."));
+  EXPECT_EQ(pressure.error, 0);
+
+  const Resolved ratio = resolve("STRMVAR STREAM=S1 VARIABLE=VFRAC");
+  EXPECT_EQ(std::tuple(ratio.units_type, ratio.unit_index, ratio.factor, ratio.units_offset),
+            std::tuple(0, 0, 1.0, 0.0));
+  const Resolved any = resolve("STRMVAR STREAM=S1 VARIABLE=VFRAC UOM=BAR");
+  EXPECT_EQ(std::tuple(any.units_type, any.unit_index, any.factor), std::tuple(kPressure, 3, 1e5));
+
+  // Unit 3 of the set has the label index 7.
+  standin::use_units_set("MET");
+  const Resolved celsius = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP");
+  EXPECT_EQ(std::tuple(celsius.unit_index, celsius.factor, celsius.units_offset), std::tuple(3, 1.0, 273.15));
+}
+
+}  // namespace
+}  // namespace flowdeck
