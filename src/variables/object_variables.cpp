@@ -230,13 +230,14 @@ Outcome resolve_units_coded(Resolution& resolution) {
 Outcome resolve_controller(Resolution& resolution) {
   const CTLREC controller{resolution.variable.object};
   const SystemDefinition definition = system_definition();
-  const Word models = definition.controller_models();
-  const Word count = std::min(definition.controller_model_count(), models != 0 ? Table<>{models}.count() : 0);
+  const Word code = definition.controller_models();
+  const std::optional<Table<>> models = code != 0 ? std::optional{read_table<Table<>>(code)} : std::nullopt;
+  const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
   const Word model = controller.model_number();
   if (model > count || model < 1) return report_unknown_controller_model(model);
-  return address_by_sentence(resolution, {.table = Table<>{models}[model].cell(4),
-                                          .object = controller.id(),
-                                          .data_start = controller.word(11)});
+  return address_by_sentence(
+      resolution,
+      {.table = (*models)[model].cell(4), .object = controller.id(), .data_start = controller.word(11)});
 }
 
 Outcome resolve_utility_model(Resolution& resolution, const BLKREC& block) {

@@ -67,9 +67,9 @@ void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
       unit.label = Record{name_record}.field<UnitLabel>(0);
     }
   } else if (const Word number = code / kCodeFlag; glob2().user_units() != 0 && number != 0) {
-    // Entries of seven words end with the unit's name.
+    // Entries of seven words, after a first word, end with the unit's name.
     const Record units{glob2().user_units()};
-    std::ranges::copy(units.words(7 * number - 2, 2), unit.label.words.begin());
+    std::ranges::copy(units.words(7 * number - 1, 2), unit.label.words.begin());
   }
   if (unit.label == UnitLabel{}) {
     take_from_set(glob2().second_units_set(), unit.type, unit);

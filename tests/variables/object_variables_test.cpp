@@ -1,0 +1,154 @@
+#include "shared/records/objects.h"
+#include "variables/variables_fixture.h"
+
+namespace flowdeck {
+namespace {
+
+using standin::KeywordDefinition;
+using namespace standin::units_type;
+
+/// The description of a variable that a paragraph's sentence addresses, after the rows that come before.
+std::vector<KeywordDefinition> addressed(std::vector<KeywordDefinition> rows) {
+  for (const char* keyword : {"SENTENCE", "VARIABLE"}) rows.push_back(text_row(keyword));
+  rows.push_back(integer_row("ELEMENT"));
+  for (const char* keyword : {"ID1", "ID2", "ID3"}) rows.push_back(name_row(keyword));
+  return rows;
+}
+
+const host::Sentences kSettings{
+    {"SETTINGS", 0, {integer_row("PASSES"), real_row("TOL"), integer_row("LIMIT"), real_row("STEP")}}};
+
+class ObjectVariables : public VariablesTest {
+ protected:
+  static constexpr Word kListStart = 20;
+  static constexpr Word kDataStart = 40;
+
+  ObjectVariables() {
+    language.add_paragraph({.keyword = "FLOWSHEET", .sentences = kSettings, .number = 7000});
+    language.add_paragraph({.keyword = "OPTIONS", .sentences = kSettings, .number = 7300});
+    define_type(19, "FLOWVAR", addressed({}));
+    define_type(21, "OPTVAR", addressed({}));
+    define_type(15, "LEGACY", {{.keyword = "BLOCK", .type = DataType::block}, integer_row("ELEMENT")});
+    define_type(
+        28, "CODED",
+        {{.keyword = "CODED", .type = DataType::block}, {.keyword = "OWNER", .type = DataType::block}});
+    define_type(66, "CONTROL", addressed({{.keyword = "CONTROL", .type = DataType::block}}));
+  }
+
+  /// The flowsheet record, whose own values begin at its word 40, and its sub-record 0, whose values begin
+  /// at its word 2.
+  void make_flowsheet() {
+    const Record flowsheet =
+        record_of_values("FLOWSHEET\n SETTINGS PASSES=3 TOL=0.25 LIMIT=8 STEP=2.5", kDataStart);
+    const Record options = record_of_values("OPTIONS\n SETTINGS PASSES=4 TOL=0.5 LIMIT=9 STEP=3.5", 2);
+    options.word(1) = 2;
+    flowsheet.word(9) = kListStart;
+    flowsheet.word(13) = kDataStart;
+    flowsheet.word(kListStart) = options.id();
+    problem().flowsheet_record() = flowsheet.id();
+  }
+
+  Word block(const char* name, OBJKND kind) {
+    const auto record = allocate<BLKREC>(40);
+    record.kind() = kind;
+    record.names_offset() = 20;
+    record.name() = Name{name};
+    return standin::add_object(name, HDKIND::block, record.id());
+  }
+
+  static Real value_of(const Resolved& r) {
+    return r.area == 2 ? Record{r.object}.real(r.offset) : static_cast<Real>(Record{r.object}.word(r.offset));
+  }
+};
+
+TEST_F(ObjectVariables, ValuesOfTheFlowsheetAndItsSubRecordsAreFound) {
+  make_flowsheet();
+  const struct {
+    const char* text;
+    Real value;
+  } cases[] = {
+      {"FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES", 3}, {"FLOWVAR SENTENCE=SETTINGS VARIABLE=TOL", 0.25},
+      {"FLOWVAR SENTENCE=SETTINGS VARIABLE=LIMIT", 8},  {"FLOWVAR SENTENCE=SETTINGS VARIABLE=STEP", 2.5},
+      {"OPTVAR SENTENCE=SETTINGS VARIABLE=PASSES", 4},  {"OPTVAR SENTENCE=SETTINGS VARIABLE=TOL", 0.5},
+      {"OPTVAR SENTENCE=SETTINGS VARIABLE=LIMIT", 9},   {"OPTVAR SENTENCE=SETTINGS VARIABLE=STEP", 3.5},
+  };
+  for (const auto& [text, value] : cases) {
+    const Resolved r = resolve(text);
+    ASSERT_EQ(r.error, 0) << text << "\n" << message_text();
+    EXPECT_EQ(value_of(r), value) << text;
+  }
+  EXPECT_EQ(resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES").object, problem().flowsheet_record());
+}
+
+TEST_F(ObjectVariables, AParagraphThatWasNotEnteredHasNoVariables) {
+  const Resolved r = resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES");
+  EXPECT_EQ(r.error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT INFORMATION"));
+}
+
+TEST_F(ObjectVariables, ALegacyBlockHoldsItsElementsFromTheFirstReal) {
+  BLKREC{block("L1", OBJKND::legacy_block)}.word(12) = 5;
+  block("B1", OBJKND::block);
+  const Resolved fourth = resolve("LEGACY BLOCK=L1 ELEMENT=4");
+  EXPECT_EQ(std::tuple(fourth.error, fourth.area, fourth.offset), std::tuple(0, 2, 3));
+  EXPECT_EQ(resolve("LEGACY BLOCK=L1").offset, 0);
+  for (const auto& [text, number, phrase] :
+       {std::tuple{"LEGACY BLOCK=L1 ELEMENT=6", 9, "ELEMENT: \" 6\" IS GREATER THAN MAXIMUM ( 5)."},
+        {"LEGACY BLOCK=L1 ELEMENT=-1", 9, "IS LESS THAN MINIMUM ( 1)."},
+        {"LEGACY BLOCK=B1", 14, "BLOCK: \"B1 \" IS NOT A BRANTHOL BLOCK."}}) {
+    EXPECT_EQ(resolve(text).error, 1) << text;
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", number, Severity::severe, phrase)) << text;
+  }
+}
+
+TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
+  const Word owner = block("OWNER", OBJKND::block);
+  const Word coded = block("CODED", OBJKND::block);
+  const Record code = allocate(1);
+  Record{coded}.word(6) = code.id();
+  const Record units = allocate(15);
+  units.field<Name>(13) = "MMBTU";
+  glob2().user_units() = units.id();
+
+  code.word(0) = 2005;
+  const Resolved labelled = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(labelled.error, labelled.object, labelled.offset, labelled.area),
+            std::tuple(0, owner, coded, 2));
+  EXPECT_EQ(labelled.units_type, 5);
+  EXPECT_EQ(Record{labelled.units_label_record}.field<Name>(0), Name{"MMBTU"});
+  EXPECT_EQ(labelled.factor, 1.0);
+
+  code.word(0) = kPressure;
+  standin::use_units_set("ENG");
+  const Resolved global = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(global.units_type, kPressure);
+  EXPECT_EQ(global.unit_index, 2);
+  EXPECT_EQ(Record{global.units_label_record}.field<Name>(0), Name{});
+}
+
+TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {
+  language.add_paragraph({.keyword = "PID", .sentences = kSettings});
+  standin::define_table(22'000, {2, 1, 1, 1},
+                        {{{1, "PI"}}, {{1, "PID"}, {4, language.add_sentences(kSettings)}}});
+  system_definition().controller_models() = 22'000;
+  system_definition().controller_model_count() = 5;
+
+  const Record values = record_of_values("PID\n SETTINGS PASSES=6 TOL=0.75", kDataStart);
+  const CTLREC controller{values.id()};
+  controller.kind() = OBJKND::block;
+  controller.word(11) = kDataStart;
+  controller.model_number() = 2;
+  standin::add_object("C1", HDKIND::block, controller.id());
+  const Resolved tolerance = resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=TOL");
+  ASSERT_EQ(tolerance.error, 0) << message_text();
+  EXPECT_EQ(value_of(tolerance), 0.75);
+  EXPECT_EQ(value_of(resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=PASSES")), 6);
+
+  controller.model_number() = 3;
+  EXPECT_EQ(resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=TOL").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 34, Severity::severe, "CONTROLLER BLOCK MODEL NUMBER \" 3\" NOT FOUND IN"));
+}
+
+}  // namespace
+}  // namespace flowdeck
