@@ -17,7 +17,6 @@ namespace {
 
 using standin::KeywordDefinition;
 
-constexpr Word kTypesCode = 12'000;
 constexpr Word kDesignSpecParagraph = 6100;
 enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3 };
 constexpr Word kFirstVaryContext = 1;
@@ -41,13 +40,11 @@ struct VariableType {
 };
 
 void add_variable_types(Language& language) {
+  const KeywordDefinition stream{.keyword = "STREAM", .type = DataType::stream};
   const std::vector<VariableType> types{
-      {3,
-       "STREAM-VAR",
-       {{.keyword = "STREAM", .type = DataType::stream},
-        name("SUBSTREAM"),
-        text("VARIABLE"),
-        name("LABELS")}},
+      {1, "STREAM", {stream}},
+      {30, "MASS-FRAC", {stream, name("SUBSTREAM"), name("COMPONENT")}},
+      {3, "STREAM-VAR", {stream, name("SUBSTREAM"), text("VARIABLE"), name("LABELS")}},
       {14,
        "BLOCK-VAR",
        {{.keyword = "BLOCK", .type = DataType::block},
@@ -75,8 +72,9 @@ void add_variable_types(Language& language) {
             ? standin::Row{{1, "TYPE" + std::to_string(number)}}
             : standin::Row{{1, type->keyword}, {4, language.add_keywords(with_common_rows(type->rows))}});
   }
-  standin::define_table(kTypesCode, {3, 1, 1, 1}, rows);
-  system_definition().variable_types() = kTypesCode;
+  const Word code = language.new_code();
+  standin::define_table(code, {3, 1, 1, 1}, rows);
+  system_definition().variable_types() = code;
   tables().variable_types() = 0;
 
   using namespace standin::units_type;

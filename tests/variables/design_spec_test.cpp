@@ -1,6 +1,8 @@
 #include "host/design_specs.h"
 #include "host/sample_classes.h"
 #include "shared/hierarchy.h"
+#include "shared/records/objects.h"
+#include "shared/records/streams.h"
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
 #include "support/input_test.h"
@@ -67,6 +69,71 @@ TEST_F(DesignSpecs, DeletingAStreamRemovesTheSpecThatVariesIt) {
   EXPECT_NE(find_object(Name{"DS2"}, HDKIND::design_spec), 0);
   EXPECT_EQ(VariableTable{}[kept.entry].object(), other);
   EXPECT_THAT(message_text(), testing::HasSubstr("DESIGN SPECIFICATION DS1"));
+}
+
+/// A stream between two blocks, or out of one, as the checks of a VARY see it.
+class VaryOfStreams : public DesignSpecs {
+ protected:
+  static Word block() {
+    const auto record = allocate<BLKREC>(30);
+    record.inlet_count() = 1;
+    record.inlets_offset() = 25;
+    return record.id();
+  }
+
+  static void connect(Word stream, Word source, Word destination) {
+    STRREC{stream}.source() = source;
+    STRREC{stream}.destination() = destination;
+    if (destination != 0) BLKREC{destination}.inlets().front() = stream;
+  }
+
+  std::string warnings_of(const std::string& vary) {
+    take_messages();
+    translate("DESIGN-SPEC DS" + std::to_string(++count_) + "\n  VARY " + vary);
+    return message_text();
+  }
+
+  int count_ = 0;
+};
+
+TEST_F(VaryOfStreams, AStreamThatTheFlowsheetOverwritesIsWarnedAbout) {
+  const Word feed = new_stream("FEED");
+  const Word middle = new_stream("MIDDLE");
+  const Word product = new_stream("PRODUCT");
+  const Word mixer = block();
+  const Word heater = block();
+  connect(feed, 0, mixer);
+  connect(middle, mixer, heater);
+  connect(product, heater, 0);
+  Word passing = 0;
+  standin::hooks().passes_stream_through = [&](Word id) { return id == passing; };
+
+  EXPECT_EQ(warnings_of("STREAM-VAR STREAM=FEED VARIABLE=TEMP"), "");
+  EXPECT_THAT(warnings_of("STREAM-VAR STREAM=PRODUCT VARIABLE=TEMP"),
+              testing::HasSubstr("THIS VARIABLE IS IN A PRODUCT STREAM. THEREFORE, IT WILL HAVE NO EFFECT"));
+  EXPECT_THAT(warnings_of("STREAM-VAR STREAM=MIDDLE VARIABLE=TEMP"),
+              testing::HasSubstr("YOU ARE VARYING A VARIABLE OF AN INTERMEDIATE STREAM"));
+  passing = mixer;
+  EXPECT_EQ(warnings_of("STREAM-VAR STREAM=MIDDLE VARIABLE=TEMP"), "");
+
+  // A recycle through blocks that pass streams on ends the walk upstream.
+  connect(feed, heater, mixer);
+  standin::hooks().passes_stream_through = [](Word) { return true; };
+  EXPECT_EQ(warnings_of("STREAM-VAR STREAM=MIDDLE VARIABLE=TEMP"), "");
+  EXPECT_THAT(messages(), testing::IsEmpty());
+  release_all(std::array{mixer, heater});
+}
+
+TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
+  new_stream("FEED");
+  const Word before = VariableTable{}.entries().count();
+  EXPECT_EQ(translate("DESIGN-SPEC DS1\n  VARY STREAM STREAM=FEED").entry, 0);
+  EXPECT_THAT(messages().back(), IsMessage("AVARY", 1, Severity::severe, "A VECTOR OF \" 11\" VARIABLES."));
+  EXPECT_THAT(messages().back().lines.back(), testing::EndsWith("VARY SENTENCE NUMBER \"           1\""));
+  EXPECT_EQ(translate("DESIGN-SPEC DS2\n  VARY MASS-FRAC STREAM=FEED COMPONENT=WATER").entry, 0);
+  EXPECT_THAT(messages().back(),
+              IsMessage("AVARY", 3, Severity::error, "IN DESIGN SPECS. SENTENCE IGNORED."));
+  EXPECT_EQ(VariableTable{}.entries().count(), before);
 }
 
 }  // namespace
