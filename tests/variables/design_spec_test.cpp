@@ -136,5 +136,56 @@ TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
   EXPECT_EQ(VariableTable{}.entries().count(), before);
 }
 
+/// Variables that other libraries add, here of the host's stream variables.
+class AddedVariables : public DesignSpecs {
+ protected:
+  static Word add(std::string_view eo, std::string_view kind, Word object, const char* variable,
+                  Word row = -1) {
+    IU_ADDVAR(eo.data(), kind.data(), object, no_id(), no_id(), Keyword{}, Keyword{variable}, 0, no_id(),
+              no_id(), no_id(), row, eo.size(), kind.size());
+    return row;
+  }
+};
+
+TEST_F(AddedVariables, AStreamVariableIsEnteredForTheProgram) {
+  const Word feed = new_stream("FEED");
+  const Word row = add("EQUATION", "STREAMS", feed, "TEMP");
+  ASSERT_GT(row, 0) << message_text();
+  const VariableTable table;
+  const ACCTAB entry = table[row];
+  EXPECT_EQ(entry.object(), feed);
+  EXPECT_EQ(entry.type(), -4);
+  EXPECT_EQ(entry.accessor(), 0);
+  EXPECT_EQ(entry.accessor_kind(), ACCKND::program);
+  EXPECT_EQ(entry.element_count(), 1);
+  EXPECT_EQ(entry.units_type(), 22);
+  EXPECT_EQ(entry.bounds_position(), imiss());
+  EXPECT_EQ(AccessVector{VectorKind::offsets}.at(-entry.offsets_position()), 3);
+  const Word code = AccessVector{VectorKind::codes}.at(entry.codes_position());
+  EXPECT_EQ(std::abs(code) % 10000, 321);
+  const ACCTB2 detail = table.details()[row];
+  EXPECT_EQ(detail.object_kind(), 1);
+  EXPECT_EQ(detail.name(), Name{"FEED"});
+  EXPECT_EQ(detail.variable_type(), 3);
+  EXPECT_EQ(detail.level(), current_level());
+
+  const Word equation_oriented = add("EQUAL", "STREAM", feed, "PRES");
+  const Word plain = add("", "STREAM", feed, "PRES");
+  EXPECT_EQ(VariableTable{}[equation_oriented].type(), -4);
+  EXPECT_EQ(VariableTable{}[plain].type(), -3);
+  EXPECT_EQ(add("EQUATION", "STR", feed, "TEMP"), -1);
+  EXPECT_EQ(add("EQUATION", "STREAM", 0, "TEMP"), -1);
+}
+
+TEST_F(AddedVariables, ARejectedVariableIsNotEntered) {
+  const Word feed = new_stream("FEED");
+  const Word before = VariableTable{}.entries().count();
+  Word row = -1;
+  EXPECT_THAT(records_left_by([&] { row = add("", "STREAM", feed, "DENSITY"); }), testing::IsEmpty());
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(VariableTable{}.entries().count(), before);
+  EXPECT_FALSE(messages().empty());
+}
+
 }  // namespace
 }  // namespace flowdeck
