@@ -7,10 +7,12 @@
 #include "flowdeck/editing.h"
 #include "flowdeck/input.h"
 #include "platform/directories.h"
+#include "platform/models.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "util/units_table.h"
+#include "variables/named_variables.h"
 #include "variables/object_messages.h"
 #include "variables/sentence_variables.h"
 
@@ -270,9 +272,19 @@ Outcome resolve_cost_block(Resolution& resolution, const BLKREC& block) {
 }  // namespace
 
 Outcome resolve_block_variable(Resolution& resolution) {
+  constexpr Word kHybridModel = 171;
+  constexpr Word kSentenceRow = 2;
   ResolvedVariable& variable = resolution.variable;
   const BLKREC block{variable.object};
   if (block.kind() != OBJKND::block) return report_not_a_block(block.name());
+  const bool hybrid = block.model_type() == kHybridModel;
+  if (hybrid && find_hybrid_variable(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  const Names names = DMS_ISQMDMODEL_F(block.id()) != 0   ? Names::custom_model
+                      : DMS_ISCAPEOPEN_F(block.id()) != 0 ? Names::cape_open
+                                                          : Names::other;
+  if ((names != Names::other || hybrid) && resolution.description.has(kSentenceRow)) {
+    return resolve_named_variable(resolution, block, names);
+  }
   if (resolve_model_block(resolution, block) == Outcome::rejected) return Outcome::rejected;
   if (variable.type == kWholeBlock) make_whole_block_vector(variable);
   return Outcome::resolved;

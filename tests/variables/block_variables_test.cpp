@@ -197,6 +197,28 @@ TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
   }
 }
 
+TEST_F(BlockVariables, ACustomModelKnowsItsVariablesByName) {
+  standin::hooks().is_custom_model = [this](Word id) { return id == block; };
+  standin::hooks().variable_quantity = [](Word, std::string_view name) {
+    return name == "TOUT" ? std::optional<std::string>{"TEMPERATURE"} : std::nullopt;
+  };
+  const Resolved r = resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=TOUT LABEL=OUT T");
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(r.area, r.units_type, r.factor),
+            std::tuple(2, standin::units_type::kTemperature, 1.0));
+  EXPECT_EQ(trimmed(unpack(Record{r.variable_name}.words(5, 4))), "TOUT");
+  EXPECT_EQ(trimmed(unpack(Record{r.eo_name}.words(5, 2))), "B1.TOUT");
+  const Record designation{r.units_label_record};
+  EXPECT_EQ(designation.field<Keyword>(4), Keyword{"TOUT"});
+  EXPECT_EQ(designation.field<Name>(15), Name{"OUT"});
+  EXPECT_EQ(designation.field<Name>(18), Name{"T"});
+
+  // An unknown name is reported, and the variable stays.
+  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=TIN").error, 0);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 31, Severity::severe, "\"TIN\" IS AN INVALID NAME/ID IN BLOCK: \"B1 \""));
+}
+
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=LOCKED VARIABLE=FIXED").error, 1);
   EXPECT_THAT(messages().back(), IsMessage("GENVAR", 3, Severity::severe, "IS A READ ONLY TERTIARY KEYWORD"));
