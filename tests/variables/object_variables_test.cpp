@@ -126,6 +126,47 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   EXPECT_EQ(Record{global.units_label_record}.field<Name>(0), Name{});
 }
 
+TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {
+  // 30 common sentences and 2 of the model: the values lie in the order 25 to 30, 5 to 23, 31, 32.
+  std::vector<standin::SentenceDefinition> common;
+  for (Word number = 1; number <= 30; ++number) {
+    common.push_back({.keyword = "S" + std::to_string(number),
+                      .keyword_table = language.add_keywords({integer_row("N"), real_row("R")})});
+  }
+  standin::define_sentences(23'000, common);
+  standin::define_sentences(
+      23'001, {{.keyword = "M1", .keyword_table = language.add_keywords({real_row("R"), integer_row("N")})},
+               {.keyword = "M2", .keyword_table = language.add_keywords({real_row("R")})}});
+  system_definition().common_cost_sentences() = 23'000;
+  tables().cost_models() = standin::define_table(23'002, {3, 1, 1, 1}, {{{1, "COSTER"}, {4, 23'001}}});
+  define_type(18, "COSTVAR", addressed({{.keyword = "COST", .type = DataType::block}}));
+
+  const auto cost_block = allocate<BLKREC>(60, 40);
+  cost_block.names_offset() = 20;
+  cost_block.name() = "K1";
+  cost_block.model_name() = "COSTER";
+  cost_block.word(15) = 30;
+  standin::add_object("K1", HDKIND::block, cost_block.id());
+  const struct {
+    const char* designation;
+    Word area;
+    Word offset;
+  } cases[] = {
+      // Before S5's R come six pairs and S5's N: seven reals, from the first.
+      {"SENTENCE=S5 VARIABLE=R", 2, 6},
+      {"SENTENCE=S26 VARIABLE=N", 1, 30 + 1},
+      // Each sentence before holds one integer: six of 25 to 30, then eighteen of 5 to 22.
+      {"SENTENCE=S23 VARIABLE=N", 1, 30 + 24},
+      {"SENTENCE=M1 VARIABLE=N", 1, 30 + 25},
+      {"SENTENCE=M2 VARIABLE=R", 2, 25 + 1},
+  };
+  for (const auto& [designation, area, offset] : cases) {
+    const Resolved r = resolve(std::string{"COSTVAR COST=K1 "} + designation);
+    ASSERT_EQ(r.error, 0) << designation << "\n" << message_text();
+    EXPECT_EQ(std::pair(r.area, r.offset), std::pair(area, offset)) << designation;
+  }
+}
+
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {
   language.add_paragraph({.keyword = "PID", .sentences = kSettings});
   standin::define_table(22'000, {2, 1, 1, 1},
