@@ -16,4 +16,7 @@ Outcome resolve_named_variable(Resolution& resolution, const FlowsheetObject& ob
 /// Asks the hybrid model for the variable that the VARIABLE keyword names. Resolves on without a name.
 Outcome find_hybrid_variable(Resolution& resolution, const FlowsheetObject& block);
 
+/// A variable of a sensor's INPUT or RESULTS list.
+Outcome resolve_sensor_variable(Resolution& resolution);
+
 }  // namespace flowdeck

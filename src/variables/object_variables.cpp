@@ -323,7 +323,7 @@ Outcome resolve_object_variable(Resolution& resolution) {
   }
   const auto paragraph =
       first_of(kParagraphTypes, [&](const ParagraphType& known) { return known.type == type; });
-  if (!paragraph) return report_sensor_variables_unsupported();
+  if (!paragraph) return resolve_sensor_variable(resolution);
   return resolve_in_paragraph(resolution, *paragraph);
 }
 
