@@ -269,6 +269,84 @@ Outcome resolve_cost_block(Resolution& resolution, const BLKREC& block) {
                                           .data_start = block.word(15)});
 }
 
+/// The sentences of a user model's block that address its own values.
+constexpr std::array<Name, 8> kOwnSentences{"PARA",     "PARM",     "PROF",     "PLOT",
+                                            "HOT-LOAD", "COLD-LOA", "BASE-PRO", "STREAM-P"};
+
+/// An entry of the model directory: a record that names its block, and the list of the variables of its
+/// model, four words an entry after a count: a name and the block that owns it.
+struct ModelEntry : Entry {
+  static constexpr Word kWidth = 5;
+  using Entry::Entry;
+  Word& block_record() const { return word(3); }
+  Word& variables() const { return word(4); }
+};
+
+Entries<ModelEntry> model_entries() {
+  const Word id = DMS_GETMDR();
+  if (!names_record(id)) return {};
+  const Record directory{id};
+  return {directory.address(1), ModelEntry::kWidth, directory.word(0)};
+}
+
+void rename_sentence(const Record& text, const Keyword& name) {
+  std::ranges::copy(name.words, text.address());
+}
+
+/// A user model's variable may belong to another block than the one named, or to the block's streams.
+/// Returns whether the user-model library has resolved it itself.
+bool redirect_user_model_variable(Resolution& resolution) {
+  constexpr Word kSentenceRow = 2;
+  constexpr Word kFlagRow = 4;
+  constexpr Word kNameRow = 5;
+  constexpr Word kCurveNameRow = 6;
+  const VariableDescription& description = resolution.description;
+  ResolvedVariable& variable = resolution.variable;
+  const Word sentence_text = description.text(kSentenceRow);
+  if (sentence_text == 0) return false;
+  const Record sentence{sentence_text};
+  const Keyword keyword = leading<3>(stored_text(sentence_text));
+  const Name start = leading<2>(keyword.words);
+  if (std::ranges::any_of(kOwnSentences, [&](const Name& own) {
+        return own.words[1] == kBlankWord ? own.words[0] == start.words[0] : own == start;
+      })) {
+    return false;
+  }
+  Word handled = 0;
+  UMOD_GETADU(keyword, handled);
+  if (handled == 1) return true;
+
+  const Word block = variable.object;
+  const auto entry = first_of(model_entries(), [&](const ModelEntry& each) {
+    return names_record(each.block_record()) &&
+           Record{each.block_record()}.field<Name>(1) == BLKREC{block}.name();
+  });
+  if (!entry || !names_record(entry->variables())) return false;
+  const bool curve = start.words[0] == text_word("HCUR");
+  const Name wanted = description.name(curve ? kCurveNameRow : kNameRow);
+  const Record list{entry->variables()};
+  for (const Word number : one_to(list.word(0))) {
+    if (list.field<Name>(4 * number - 3) != wanted) continue;
+    const Name owner = list.field<Name>(4 * number - 1);
+    if (owner == BLKREC{block}.name()) {
+      rename_sentence(sentence, "STREAMS");
+      return false;
+    }
+    if (curve) {
+      description.count(kCurveNameRow) = description.position(kCurveNameRow) = 0;
+    } else {
+      rename_sentence(sentence, "PARM");
+      description.count(kFlagRow) = description.position(kFlagRow) = 0;
+    }
+    DMS_FIBLK(owner, variable.object);
+    if (description.count(VariableDescription::kObjectRow) == 1) {
+      description.value(VariableDescription::kObjectRow) = variable.object;
+    }
+    return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 Outcome resolve_block_variable(Resolution& resolution) {
@@ -285,7 +363,10 @@ Outcome resolve_block_variable(Resolution& resolution) {
   if ((names != Names::other || hybrid) && resolution.description.has(kSentenceRow)) {
     return resolve_named_variable(resolution, block, names);
   }
-  if (resolve_model_block(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  if (block.model_name() == Name{"MBELM"} && redirect_user_model_variable(resolution))
+    return Outcome::resolved;
+  const BLKREC owner{variable.object};
+  if (resolve_model_block(resolution, owner) == Outcome::rejected) return Outcome::rejected;
   if (variable.type == kWholeBlock) make_whole_block_vector(variable);
   return Outcome::resolved;
 }
