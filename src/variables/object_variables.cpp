@@ -202,23 +202,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
   return address_by_sentence(resolution, call);
 }
 
-/// The offset of a units-coded variable comes with the description, and its units with its record.
-Outcome resolve_units_coded(Resolution& resolution) {
-  constexpr Word kObjectRow = 2;
-  constexpr Word kUnitsLabelSize = 8;
+/// A units code is a units type, or a type and the number of a unit of the user's units table. The label
+/// record receives that unit's name.
+void apply_units_code(Resolution& resolution, Word code, const Record& labels) {
   ResolvedVariable& variable = resolution.variable;
-  const Word coded = variable.object;
-  variable.offset = coded;
-  variable.object = resolution.description.first(kObjectRow);
-  variable.area = AreaType::reals;
-  const Record labels = allocate(kUnitsLabelSize);
-  std::ranges::fill(labels.words(), kBlankWord);
-  variable.units_label_record = labels.id();
-  const Word code = Record{Record{coded}.word(6)}.word(0);
   if (code < 1000) {
     variable.units_type = code;
     find_units(resolution);
-    return Outcome::resolved;
+    return;
   }
   variable.units_type = code % 1000;
   const Word user_units = glob2().user_units();
@@ -226,7 +217,41 @@ Outcome resolve_units_coded(Resolution& resolution) {
     const Word number = code / 1000;
     std::ranges::copy(Record{user_units}.words(7 * number - 1, 2), labels.address());
   }
+}
+
+Record blank_units_labels() {
+  constexpr Word kUnitsLabelSize = 8;
+  const Record labels = allocate(kUnitsLabelSize);
+  std::ranges::fill(labels.words(), kBlankWord);
+  return labels;
+}
+
+/// The offset of a units-coded variable comes with the description, and its units with its record.
+Outcome resolve_units_coded(Resolution& resolution) {
+  constexpr Word kObjectRow = 2;
+  ResolvedVariable& variable = resolution.variable;
+  const Word coded = variable.object;
+  variable.offset = coded;
+  variable.object = resolution.description.first(kObjectRow);
+  variable.area = AreaType::reals;
+  const Record labels = blank_units_labels();
+  variable.units_label_record = labels.id();
+  apply_units_code(resolution, Record{Record{coded}.word(6)}.word(0), labels);
   return Outcome::resolved;
+}
+
+/// A property result of this model takes the units of its property list.
+void apply_property_list_units(Resolution& resolution) {
+  ResolvedVariable& variable = resolution.variable;
+  if (!names_record(variable.units_label_record)) return;
+  const Record designation{variable.units_label_record};
+  if (designation.word(1) != text_word("PROP") || designation.word(2) != text_word("-RES")) return;
+  Word list = 0;
+  IU_FIPLID(designation.field<Name>(10), list);
+  if (list == 0) return;
+  const Record labels = blank_units_labels();
+  apply_units_code(resolution, Record{Record{list}.word(6)}.word(0), labels);
+  release(labels.id());
 }
 
 Outcome resolve_controller(Resolution& resolution) {
@@ -367,6 +392,7 @@ Outcome resolve_block_variable(Resolution& resolution) {
     return Outcome::resolved;
   const BLKREC owner{variable.object};
   if (resolve_model_block(resolution, owner) == Outcome::rejected) return Outcome::rejected;
+  if (variable.type == kBlock && owner.model_name() == Name{"ZOVEK"}) apply_property_list_units(resolution);
   if (variable.type == kWholeBlock) make_whole_block_vector(variable);
   return Outcome::resolved;
 }
