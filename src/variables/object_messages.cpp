@@ -57,4 +57,9 @@ Outcome report_unknown_controller_model(Word model) {
                 line("CONTROLLER TABLES. ", kDefinitionFault));
 }
 
+Outcome report_hybrid_variable_missing(const std::string& name, const Name& block) {
+  return reject_short(38, Severity::error,
+                      line("VARIABLE ", name, " IN VORPEX ", block, " CANNOT BE FOUND."));
+}
+
 }  // namespace flowdeck

@@ -1,6 +1,8 @@
 /// The messages of block and paragraph variables. Each that returns an Outcome rejects the variable.
 #pragma once
 
+#include <string>
+
 #include "variables/stream_messages.h"
 
 namespace flowdeck {
@@ -15,6 +17,6 @@ Outcome report_no_stream_prices();
 Outcome report_unknown_price_keyword(const Keyword& keyword);
 Outcome report_unknown_price_stream();
 Outcome report_unknown_controller_model(Word model);
-Outcome report_sensor_variables_unsupported();
+Outcome report_hybrid_variable_missing(const std::string& name, const Name& block);
 
 }  // namespace flowdeck

@@ -7,10 +7,12 @@
 #include "flowdeck/editing.h"
 #include "flowdeck/input.h"
 #include "platform/directories.h"
+#include "platform/models.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "util/units_table.h"
+#include "variables/named_variables.h"
 #include "variables/object_messages.h"
 #include "variables/sentence_variables.h"
 
@@ -200,23 +202,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
   return address_by_sentence(resolution, call);
 }
 
-/// The offset of a units-coded variable comes with the description, and its units with its record.
-Outcome resolve_units_coded(Resolution& resolution) {
-  constexpr Word kObjectRow = 2;
-  constexpr Word kUnitsLabelSize = 8;
+/// A units code is a units type, or a type and the number of a unit of the user's units table. The label
+/// record receives that unit's name.
+void apply_units_code(Resolution& resolution, Word code, const Record& labels) {
   ResolvedVariable& variable = resolution.variable;
-  const Word coded = variable.object;
-  variable.offset = coded;
-  variable.object = resolution.description.first(kObjectRow);
-  variable.area = AreaType::reals;
-  const Record labels = allocate(kUnitsLabelSize);
-  std::ranges::fill(labels.words(), kBlankWord);
-  variable.units_label_record = labels.id();
-  const Word code = Record{Record{coded}.word(6)}.word(0);
   if (code < 1000) {
     variable.units_type = code;
     find_units(resolution);
-    return Outcome::resolved;
+    return;
   }
   variable.units_type = code % 1000;
   const Word user_units = glob2().user_units();
@@ -224,7 +217,41 @@ Outcome resolve_units_coded(Resolution& resolution) {
     const Word number = code / 1000;
     std::ranges::copy(Record{user_units}.words(7 * number - 1, 2), labels.address());
   }
+}
+
+Record blank_units_labels() {
+  constexpr Word kUnitsLabelSize = 8;
+  const Record labels = allocate(kUnitsLabelSize);
+  std::ranges::fill(labels.words(), kBlankWord);
+  return labels;
+}
+
+/// The offset of a units-coded variable comes with the description, and its units with its record.
+Outcome resolve_units_coded(Resolution& resolution) {
+  constexpr Word kObjectRow = 2;
+  ResolvedVariable& variable = resolution.variable;
+  const Word coded = variable.object;
+  variable.offset = coded;
+  variable.object = resolution.description.first(kObjectRow);
+  variable.area = AreaType::reals;
+  const Record labels = blank_units_labels();
+  variable.units_label_record = labels.id();
+  apply_units_code(resolution, Record{Record{coded}.word(6)}.word(0), labels);
   return Outcome::resolved;
+}
+
+/// A property result of this model takes the units of its property list.
+void apply_property_list_units(Resolution& resolution) {
+  ResolvedVariable& variable = resolution.variable;
+  if (!names_record(variable.units_label_record)) return;
+  const Record designation{variable.units_label_record};
+  if (designation.word(1) != text_word("PROP") || designation.word(2) != text_word("-RES")) return;
+  Word list = 0;
+  IU_FIPLID(designation.field<Name>(10), list);
+  if (list == 0) return;
+  const Record labels = blank_units_labels();
+  apply_units_code(resolution, Record{Record{list}.word(6)}.word(0), labels);
+  release(labels.id());
 }
 
 Outcome resolve_controller(Resolution& resolution) {
@@ -267,13 +294,105 @@ Outcome resolve_cost_block(Resolution& resolution, const BLKREC& block) {
                                           .data_start = block.word(15)});
 }
 
+/// The sentences of a user model's block that address its own values.
+constexpr std::array<Name, 8> kOwnSentences{"PARA",     "PARM",     "PROF",     "PLOT",
+                                            "HOT-LOAD", "COLD-LOA", "BASE-PRO", "STREAM-P"};
+
+/// An entry of the model directory: a record that names its block, and the list of the variables of its
+/// model, four words an entry after a count: a name and the block that owns it.
+struct ModelEntry : Entry {
+  static constexpr Word kWidth = 5;
+  using Entry::Entry;
+  Word& block_record() const { return word(3); }
+  Word& variables() const { return word(4); }
+};
+
+Entries<ModelEntry> model_entries() {
+  const Word id = DMS_GETMDR();
+  if (!names_record(id)) return {};
+  const Record directory{id};
+  return {directory.address(1), ModelEntry::kWidth, directory.word(0)};
+}
+
+void rename_sentence(const Record& text, const Keyword& name) {
+  std::ranges::copy(name.words, text.address());
+}
+
+/// A user model's variable may belong to another block than the one named, or to the block's streams.
+/// Returns whether the user-model library has resolved it itself.
+bool redirect_user_model_variable(Resolution& resolution) {
+  constexpr Word kSentenceRow = 2;
+  constexpr Word kFlagRow = 4;
+  constexpr Word kNameRow = 5;
+  constexpr Word kCurveNameRow = 6;
+  const VariableDescription& description = resolution.description;
+  ResolvedVariable& variable = resolution.variable;
+  const Word sentence_text = description.text(kSentenceRow);
+  if (sentence_text == 0) return false;
+  const Record sentence{sentence_text};
+  const Keyword keyword = leading<3>(stored_text(sentence_text));
+  const Name start = leading<2>(keyword.words);
+  if (std::ranges::any_of(kOwnSentences, [&](const Name& own) {
+        return own.words[1] == kBlankWord ? own.words[0] == start.words[0] : own == start;
+      })) {
+    return false;
+  }
+  Word handled = 0;
+  UMOD_GETADU(keyword, handled);
+  if (handled == 1) return true;
+
+  const Word block = variable.object;
+  const auto entry = first_of(model_entries(), [&](const ModelEntry& each) {
+    return names_record(each.block_record()) &&
+           Record{each.block_record()}.field<Name>(1) == BLKREC{block}.name();
+  });
+  if (!entry || !names_record(entry->variables())) return false;
+  const bool curve = start.words[0] == text_word("HCUR");
+  const Name wanted = description.name(curve ? kCurveNameRow : kNameRow);
+  const Record list{entry->variables()};
+  for (const Word number : one_to(list.word(0))) {
+    if (list.field<Name>(4 * number - 3) != wanted) continue;
+    const Name owner = list.field<Name>(4 * number - 1);
+    if (owner == BLKREC{block}.name()) {
+      rename_sentence(sentence, "STREAMS");
+      return false;
+    }
+    if (curve) {
+      description.count(kCurveNameRow) = description.position(kCurveNameRow) = 0;
+    } else {
+      rename_sentence(sentence, "PARM");
+      description.count(kFlagRow) = description.position(kFlagRow) = 0;
+    }
+    DMS_FIBLK(owner, variable.object);
+    if (description.count(VariableDescription::kObjectRow) == 1) {
+      description.value(VariableDescription::kObjectRow) = variable.object;
+    }
+    return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 Outcome resolve_block_variable(Resolution& resolution) {
+  constexpr Word kHybridModel = 171;
+  constexpr Word kSentenceRow = 2;
   ResolvedVariable& variable = resolution.variable;
   const BLKREC block{variable.object};
   if (block.kind() != OBJKND::block) return report_not_a_block(block.name());
-  if (resolve_model_block(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  const bool hybrid = block.model_type() == kHybridModel;
+  if (hybrid && find_hybrid_variable(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  const Names names = DMS_ISQMDMODEL_F(block.id()) != 0   ? Names::custom_model
+                      : DMS_ISCAPEOPEN_F(block.id()) != 0 ? Names::cape_open
+                                                          : Names::other;
+  if ((names != Names::other || hybrid) && resolution.description.has(kSentenceRow)) {
+    return resolve_named_variable(resolution, block, names);
+  }
+  if (block.model_name() == Name{"MBELM"} && redirect_user_model_variable(resolution))
+    return Outcome::resolved;
+  const BLKREC owner{variable.object};
+  if (resolve_model_block(resolution, owner) == Outcome::rejected) return Outcome::rejected;
+  if (variable.type == kBlock && owner.model_name() == Name{"ZOVEK"}) apply_property_list_units(resolution);
   if (variable.type == kWholeBlock) make_whole_block_vector(variable);
   return Outcome::resolved;
 }
@@ -311,7 +430,7 @@ Outcome resolve_object_variable(Resolution& resolution) {
   }
   const auto paragraph =
       first_of(kParagraphTypes, [&](const ParagraphType& known) { return known.type == type; });
-  if (!paragraph) return report_sensor_variables_unsupported();
+  if (!paragraph) return resolve_sensor_variable(resolution);
   return resolve_in_paragraph(resolution, *paragraph);
 }
 

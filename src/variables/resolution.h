@@ -101,6 +101,9 @@ Outcome reject_short(Word number, Severity severity, Lines... lines) {
 /// The missing-value exit, naming the keyword whose value is required when there is one.
 Outcome reject_missing(const char* keyword = nullptr);
 
+/// The record of an equation-oriented name: the text's words after five words, of which word 4 is 1.
+Word equation_oriented_name(std::span<const Word> text);
+
 /// GETAB: finds the user's unit for the variable's units type, and the factor and offset to SI units.
 void find_units(Resolution& resolution);
 

@@ -90,21 +90,12 @@ Outcome reject_type(Word type) {
   return reject(2, Severity::table_fault, line("VARIABLE TYPE IS OUT OF RANGE. = ", integer(type, 12)));
 }
 
-/// The record of a text with its words after a header of five: word 0 is 0 and word 4 is 1.
-Word equation_oriented_name(Word text_record) {
-  const std::span<Word> text = stored_text(text_record);
-  const Record name = allocate(std::ssize(text) + 5);
-  name.word(4) = 1;
-  std::ranges::copy(text, name.words(5, std::ssize(text)).begin());
-  return name.id();
-}
-
 void add_name_and_description(Resolution& resolution) {
   const VariableDescription& description = resolution.description;
   ResolvedVariable& variable = resolution.variable;
   if (const Word row = KWPOS(variable.type, "EO-NAME");
       row != 0 && description.text(row) != 0 && variable.eo_name == 0) {
-    variable.eo_name = equation_oriented_name(description.text(row));
+    variable.eo_name = equation_oriented_name(stored_text(description.text(row)));
   }
   if (const Word row = KWPOS(variable.type, "DESCRIPTION"); row != 0 && description.text(row) != 0) {
     variable.description = store(Record{description.text(row)}.words()).id();
@@ -181,6 +172,13 @@ void resolve(Resolution& resolution, Word mode) {
 Real slot_of(Word id) { return static_cast<Real>(id % id_base()); }
 
 }  // namespace
+
+Word equation_oriented_name(std::span<const Word> text) {
+  const Record name = allocate(std::ssize(text) + 5);
+  name.word(4) = 1;
+  std::ranges::copy(text, name.words(5, std::ssize(text)).begin());
+  return name.id();
+}
 
 Outcome reject_missing(const char* keyword) {
   Lines lines{line("INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE.")};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "flowdeck/input.h"
+#include "input/tables/table_growth.h"
 #include "platform/conversion.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/scopes.h"
@@ -18,6 +19,7 @@ namespace flowdeck {
 namespace {
 
 constexpr Word kBlockVariable = 14;
+constexpr Word kCostBlock = 18;
 constexpr Word kStreamPrice = 65;
 constexpr Word kSteamSystem = 46;
 constexpr Word kWholeBlockVector = 47;
@@ -54,7 +56,7 @@ struct Layout {
 /// All that is known of the variable while its position is worked out.
 struct Target {
   const Resolution& resolution;
-  const SentenceAddress& address;
+  SentenceAddress& address;
   Layout L;
   Keyword sentence;
   Keyword keyword;
@@ -236,6 +238,84 @@ void resolve_steam_unit(Target& target, const TKWTable& table) {
   report_unknown_steam_unit(unit);
 }
 
+/// A cost block's list of named streams: eight words an entry, after a count.
+bool place_in_stream_list(Target& target, const TKWTable& table) {
+  const Record object{target.address.object};
+  const Word first = object.word(11);
+  const Word count = object.word(first);
+  const std::optional<Word> stream = target.id_given[0] ? converted_id(target, table, 1) : std::nullopt;
+  if (target.id_given[0] && !stream) return false;
+  for (Word entry = 1; stream && entry <= count; ++entry) {
+    if (object.word(first + 8 * entry - 7) == *stream) {
+      target.result.area = -1;
+      target.result.offset = first + 8 * entry + target.t - 8;
+      return true;
+    }
+  }
+  return report_invalid_id(target.ids[0], 1, table[1].keyword());
+}
+
+/// The order in which a cost block's sentences lie in its values.
+Word cost_sentence_at(Word visit) {
+  constexpr Word kFirstGroup = 6;
+  constexpr Word kLastOfSecondGroup = 23;
+  if (visit <= kFirstGroup) return 24 + visit;
+  if (visit <= kFirstGroup + kLastOfSecondGroup - 4) return visit - kFirstGroup + 4;
+  return visit - kFirstGroup - (kLastOfSecondGroup - 4) + 30;
+}
+
+/// Counts a cost block's keyword position through the tables of all sentences before it, since the cost
+/// models' tables give none. The two tables become one, the common sentences first.
+void count_cost_position(Target& target, Word row, bool secondary) {
+  SentenceAddress& address = target.address;
+  const Word primary_count = SKWTable{address.primary_table}.count();
+  Word joined_id = address.primary_table;
+  if (address.secondary_table != 0) {
+    TBLGRO(std::exchange(address.primary_table, 0), address.secondary_table);
+    joined_id = address.secondary_table;
+  }
+  const SKWTable joined{joined_id};
+  const Word target_row = secondary ? row + primary_count : row;
+  const Word area = target.result.area;
+  const bool counts_integers = area == 1 || target.mode != 0 || target.E == 1;
+  Word P = 0;
+  Word integers = 0;
+  Word marked = 0;
+  for (Word visit = 1; visit <= joined.count() - 5; ++visit) {
+    const Word s = cost_sentence_at(visit);
+    if (s > joined.count()) continue;
+    const SKWRow sentence = joined[s];
+    if (sentence.keyword_table() != 0) {
+      const Borrowed<TKWTable> table{sentence.keyword_table()};
+      const bool is_target = s == target_row;
+      if (sentence.mode() != 0) {
+        if (area == 1 || target.E == 1 || (target.mode != 0 && area == 2))
+          P += is_target ? target.t : table.count() + 1;
+      } else {
+        for (Word r = 1; r <= (is_target ? target.t : table.count()); ++r) {
+          const TKWRow keyword = table[r];
+          const Word type = code_of(keyword.data_type());
+          const Word kind = keyword.list_flag() != 0 ? 11 : (type > 49 ? 1 : type);
+          const Word width = kind == 11 && !(is_target && r == target.t) ? 2 : 1;
+          if (keyword.cell(3) == text_word("ZZZZ")) marked = integers + 1;
+          if (kind == 1) integers += width;
+          if (kind == 2) {
+            if (area == 2 && target.mode == 0 && target.E != 1) P -= width;
+          } else if (counts_integers) {
+            P += width;
+          }
+        }
+      }
+    }
+    if (s == target_row) break;
+  }
+  target.P = P;
+  if (target.mode == 0 && marked != 0) {
+    const Borrowed<TKWTable> table{joined[target_row].keyword_table()};
+    if (table[target.t].cell(2) == text_word("ZZZZ")) target.result.units_type = target.L(marked);
+  }
+}
+
 /// The 26-word record that names the variable for reports.
 Word designation(const Target& target) {
   const Record record = allocate(kDesignationSize);
@@ -340,6 +420,11 @@ bool resolve(Target& target) {
   for (Word i = 1; i <= 3; ++i) {
     target.ids[i - 1] = id_value(target, i);
     target.id_given[i - 1] = given(target.ids[i - 1]);
+  }
+  if (target.type() == kCostBlock) {
+    constexpr Word kStreamList = 3;
+    if (!secondary && row == kStreamList) return place_in_stream_list(target, table);
+    count_cost_position(target, row, secondary);
   }
   if (target.E != 0) {
     const Word element_row = target.row(2);

@@ -197,6 +197,54 @@ TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
   }
 }
 
+TEST_F(BlockVariables, ACustomModelKnowsItsVariablesByName) {
+  standin::hooks().is_custom_model = [this](Word id) { return id == block; };
+  standin::hooks().variable_quantity = [](Word, std::string_view name) {
+    return name == "TOUT" ? std::optional<std::string>{"TEMPERATURE"} : std::nullopt;
+  };
+  const Resolved r = resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=TOUT LABEL=OUT T");
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(r.area, r.units_type, r.factor),
+            std::tuple(2, standin::units_type::kTemperature, 1.0));
+  EXPECT_EQ(trimmed(unpack(Record{r.variable_name}.words(5, 4))), "TOUT");
+  EXPECT_EQ(trimmed(unpack(Record{r.eo_name}.words(5, 2))), "B1.TOUT");
+  const Record designation{r.units_label_record};
+  EXPECT_EQ(designation.field<Keyword>(4), Keyword{"TOUT"});
+  EXPECT_EQ(designation.field<Name>(15), Name{"OUT"});
+  EXPECT_EQ(designation.field<Name>(18), Name{"T"});
+
+  // An unknown name is reported, and the variable stays.
+  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=TIN").error, 0);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 31, Severity::severe, "\"TIN\" IS AN INVALID NAME/ID IN BLOCK: \"B1 \""));
+}
+
+TEST_F(BlockVariables, AUserModelsVariableMayBelongToAnotherBlock) {
+  language.add_block_model("MBELM", {{"PARM", 0, {real_row("GAINV")}},
+                                     {"STREAMS", 0, {real_row("FLOWV")}},
+                                     {"CURVE", 0, {real_row("GAINV")}}});
+  const Word u1 = make_block("U1", "BLOCK U1 MBELM\n  STREAMS FLOWV=2.5\n");
+  const Word u2 = make_block("U2", "BLOCK U2 MBELM\n  PARM GAINV=4.5\n");
+  BLKREC{u1}.model_name() = BLKREC{u2}.model_name() = "MBELM";
+  const Record names = allocate(3);
+  names.field<Name>(1) = "U1";
+  const Record variables = allocate(9);
+  variables.word(0) = 2;
+  variables.field<Name>(1) = "GAIN";
+  variables.field<Name>(3) = "U2";
+  variables.field<Name>(5) = "FEED";
+  variables.field<Name>(7) = "U1";
+  standin::add_macro_block("M1", allocate(30).id(), names.id(), variables.id());
+
+  const Resolved gain = resolve("BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE=GAINV ID1=GAIN");
+  ASSERT_EQ(gain.error, 0) << message_text();
+  EXPECT_EQ(gain.object, u2);
+  EXPECT_EQ(BLKREC{u2}.real(gain.offset), 4.5);
+  const Resolved feed = resolve("BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE=FLOWV ID1=FEED");
+  ASSERT_EQ(feed.error, 0) << message_text();
+  EXPECT_EQ(std::pair(feed.object, BLKREC{u1}.real(feed.offset)), std::pair(u1, 2.5));
+}
+
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=LOCKED VARIABLE=FIXED").error, 1);
   EXPECT_THAT(messages().back(), IsMessage("GENVAR", 3, Severity::severe, "IS A READ ONLY TERTIARY KEYWORD"));

@@ -1,4 +1,6 @@
+#include "platform/engine_areas.h"
 #include "shared/records/objects.h"
+#include "shared/text.h"
 #include "variables/variables_fixture.h"
 
 namespace flowdeck {
@@ -124,6 +126,90 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   EXPECT_EQ(global.units_type, kPressure);
   EXPECT_EQ(global.unit_index, 2);
   EXPECT_EQ(Record{global.units_label_record}.field<Name>(0), Name{});
+}
+
+TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {
+  // 30 common sentences and 2 of the model: the values lie in the order 25 to 30, 5 to 23, 31, 32.
+  std::vector<standin::SentenceDefinition> common;
+  for (Word number = 1; number <= 30; ++number) {
+    common.push_back({.keyword = "S" + std::to_string(number),
+                      .keyword_table = language.add_keywords({integer_row("N"), real_row("R")})});
+  }
+  standin::define_sentences(23'000, common);
+  standin::define_sentences(
+      23'001, {{.keyword = "M1", .keyword_table = language.add_keywords({real_row("R"), integer_row("N")})},
+               {.keyword = "M2", .keyword_table = language.add_keywords({real_row("R")})}});
+  system_definition().common_cost_sentences() = 23'000;
+  tables().cost_models() = standin::define_table(23'002, {3, 1, 1, 1}, {{{1, "COSTER"}, {4, 23'001}}});
+  define_type(18, "COSTVAR", addressed({{.keyword = "COST", .type = DataType::block}}));
+
+  const auto cost_block = allocate<BLKREC>(60, 40);
+  cost_block.names_offset() = 20;
+  cost_block.name() = "K1";
+  cost_block.model_name() = "COSTER";
+  cost_block.word(15) = 30;
+  standin::add_object("K1", HDKIND::block, cost_block.id());
+  const struct {
+    const char* designation;
+    Word area;
+    Word offset;
+  } cases[] = {
+      // Before S5's R come six pairs and S5's N: seven reals, from the first.
+      {"SENTENCE=S5 VARIABLE=R", 2, 6},
+      {"SENTENCE=S26 VARIABLE=N", 1, 30 + 1},
+      // Each sentence before holds one integer: six of 25 to 30, then eighteen of 5 to 22.
+      {"SENTENCE=S23 VARIABLE=N", 1, 30 + 24},
+      {"SENTENCE=M1 VARIABLE=N", 1, 30 + 25},
+      {"SENTENCE=M2 VARIABLE=R", 2, 25 + 1},
+  };
+  for (const auto& [designation, area, offset] : cases) {
+    const Resolved r = resolve(std::string{"COSTVAR COST=K1 "} + designation);
+    ASSERT_EQ(r.error, 0) << designation << "\n" << message_text();
+    EXPECT_EQ(std::pair(r.area, r.offset), std::pair(area, offset)) << designation;
+  }
+}
+
+TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
+  define_type(67, "SENSOR",
+              {{.keyword = "SENSOR", .type = DataType::block}, text_row("SENTENCE"), text_row("VARIABLE")});
+  // The layout names data words 1 to 6: the two name lists, their first value words and their counts.
+  ICHK_SNSR[3] = 1;
+  ICHK_SNSR[10] = 2;
+  ICHK_SNSR[14] = 3;
+  ICHK_SNSR[15] = 4;
+  ICHK_SNSR[16] = 5;
+  ICHK_SNSR[17] = 6;
+  const auto text = [](const char* name) { return store(pack(name)).id(); };
+  const auto sensor = allocate<BLKREC>(50);
+  sensor.names_offset() = 20;
+  sensor.name() = "X1";
+  sensor.word(9) = 30;
+  std::ranges::copy(std::array<Word, 6>{store(std::vector{text("FLOW"), text("temp")}).id(),
+                                        store(std::vector{text("TEMP"), text("DRIFT"), text("NOISE")}).id(),
+                                        100, 200, 2, 3},
+                    sensor.address(30));
+  // Two units types for INPUT, from word 40 on and after as many words.
+  sensor.word(14) = 2;
+  sensor.word(15) = 40;
+  sensor.word(43) = kTemperature;
+  standin::add_object("X1", HDKIND::block, sensor.id());
+
+  const Resolved input = resolve("SENSOR SENSOR=X1 VARIABLE=TEMP");
+  ASSERT_EQ(input.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(input.area, input.offset, input.result_flag, input.units_type),
+            std::tuple(2, 2 - 2 + 100, 1, kTemperature));
+  const Resolved result = resolve("SENSOR SENSOR=X1 SENTENCE=RESULTS VARIABLE=TEMP");
+  EXPECT_EQ(std::tuple(result.offset, result.result_flag), std::tuple(1 - 2 + 200, 2));
+  EXPECT_EQ(resolve("SENSOR SENSOR=X1 VARIABLE=NOISE").offset, 3 - 2 + 200);
+
+  // A list named by the sentence is searched as entered.
+  EXPECT_EQ(resolve("SENSOR SENSOR=X1 SENTENCE=INPUT VARIABLE=TEMP").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
+  for (const Word record : Record{sensor.word(30)}.words()) release(record);
+  for (const Word record : Record{sensor.word(31)}.words()) release(record);
+  release(sensor.word(30));
+  release(sensor.word(31));
 }
 
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {
