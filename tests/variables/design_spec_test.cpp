@@ -136,6 +136,64 @@ TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
   EXPECT_EQ(VariableTable{}.entries().count(), before);
 }
 
+/// A DRUM block B1 whose inputs are all unset, and a VARY of it in each context.
+class VaryOfBlocks : public DesignSpecs {
+ protected:
+  static constexpr Word kNames = 20;
+  static constexpr Word kValues = 30;
+
+  VaryOfBlocks() {
+    const auto record = allocate<BLKREC>(kValues + 10, 10);
+    record.kind() = OBJKND::block;
+    record.names_offset() = kNames;
+    record.name() = "B1";
+    record.model_name() = "DRUM";
+    record.values_offset() = kValues;
+    std::ranges::fill(record.words(kValues, 10), imiss());
+    std::ranges::fill(record.reals(), rmiss());
+    block = standin::add_object("B1", HDKIND::block, record.id());
+    vary_table = allocate(20, 20);
+    IU_WSEM[1] = 1;
+    IU_WSEM[9] = vary_table.location();
+    IU_WSEM[10] = 10;
+    IU_WSEM[12] = vary_table.real_location();
+    IU_WSEM[13] = 10;
+    IU_WSEM[52] = 4;
+  }
+
+  /// The numbers of the messages of a VARY of the block in a context, and its result.
+  std::pair<std::vector<Word>, Word> vary(Word context, const std::string& designation) {
+    take_messages();
+    const Paragraph paragraph = read_as_entered("DESIGN-SPEC DS1\n  VARY BLOCK-VAR BLOCK=B1 " + designation);
+    Word result = 0;
+    IU_AVARY(paragraph.find(2)->id(), result, context);
+    return {message_numbers(), result};
+  }
+
+  Word block = 0;
+  Record vary_table{At{0}};
+};
+
+TEST_F(VaryOfBlocks, AnUnsetInputAndAnIntegerAreWarnedAbout) {
+  const auto temperature = vary(1, "SENTENCE=CONDITIONS VARIABLE=TEMP");
+  EXPECT_EQ(temperature.second, -1);
+  EXPECT_THAT(temperature.first, testing::ElementsAre(4));
+  EXPECT_THAT(message_text(),
+              testing::HasSubstr("NOT SPECIFIED IN THE BLOCK. YOU CAN PROVIDE AN INITIAL VALUE"));
+  EXPECT_THAT(messages()[0].lines.back(), testing::HasSubstr("\"           4\""));
+
+  EXPECT_THAT(vary(5, "SENTENCE=SOLVER VARIABLE=ITERATIONS").first, testing::ElementsAre(4, 5));
+  EXPECT_THAT(message_text(), testing::HasSubstr("THE OPTIMIZATION BLOCK TO FAIL OR"));
+  EXPECT_THAT(messages()[1].lines.back(), testing::HasSubstr("\"           5\""));
+  EXPECT_THAT(vary(9, "SENTENCE=CONDITIONS VARIABLE=PRES").first, testing::ElementsAre(4));
+  EXPECT_THAT(message_text(), testing::HasSubstr("OUTPUT VARIABLE FOR A CONTROLLER MUST BE INITIALIZED"));
+  EXPECT_THAT(vary(3, "SENTENCE=SOLVER VARIABLE=ITERATIONS").first, testing::ElementsAre(4));
+
+  const Record list{BLKREC{block}.vary_list()};
+  EXPECT_EQ(list.word(0), 4);
+  EXPECT_EQ(list.word(4), VariableTable{}.entries().count());
+}
+
 /// Variables that other libraries add, here of the host's stream variables.
 class AddedVariables : public DesignSpecs {
  protected:
