@@ -11,6 +11,7 @@
 #include "shared/records/components.h"
 #include "shared/records/keyword_tables.h"
 #include "variables/parameter_messages.h"
+#include "variables/parameters.h"
 
 namespace flowdeck {
 namespace {
@@ -88,13 +89,13 @@ Outcome find_positions(const ParameterType& type, const VariableDescription& des
   for (Word k = 0; k < type.id_count; ++k) {
     const Word row = kFirstIdRow + k;
     if (!description.has(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
-    const Name id = description.value<Name>(row);
+    const std::span<Word> given = name_words(description, row, 4);
+    const Name id = given.size() >= 2 ? as<Name>(given[0]) : no_id();
     positions.first[k] = position_of(type.lookup, id);
     if (positions.first[k] < 1)
       return report_unknown_id(kUnknown[k], id, type.lookup == Lookup::group && k < 2);
     if (type.type == kElectrolytePair) {
-      const Word second =
-          position_of(type.lookup, description.integers().field<Name>(description.position(row) + 2));
+      const Word second = given.size() == 4 ? position_of(type.lookup, as<Name>(given[2])) : 0;
       positions.second[k] = second >= 1 ? second : imiss();
     }
   }
@@ -243,7 +244,7 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
   DMS_INTCHR(label.address(10), 1, 4, data_set);
   for (Word k = 1; k <= c; ++k) {
     label.field<Keyword>(5 * k + 7) = Keyword{id_keyword(type, k)};
-    label.field<Name>(5 * k + 10) = description.value<Name>(k + 1);
+    std::ranges::copy(name_words(description, k + 1, 2), label.address(5 * k + 10));
   }
   if (with_element) {
     label.field<Name>(5 * c + 12) = Name{"ELEMENT"};
@@ -255,8 +256,7 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
 Word given_label(const VariableDescription& description, Word row) {
   const Record label = allocate(8);
   std::ranges::fill(label.words(), kBlankWord);
-  const Word words = std::min<Word>(2 * description.count(row), 8);
-  std::ranges::copy(description.integers().words(description.position(row), words), label.address());
+  std::ranges::copy(name_words(description, row, 8), label.address());
   return label.id();
 }
 

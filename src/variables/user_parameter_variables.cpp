@@ -119,8 +119,7 @@ Outcome resolve_user_parameter(Resolution& resolution) {
   if (description.has(kLabelRow)) {
     const Record label = allocate(kLabelWords);
     std::ranges::fill(label.words(), kBlankWord);
-    const Word words = std::min<Word>(2 * description.count(kLabelRow), kLabelWords);
-    std::ranges::copy(description.integers().words(description.position(kLabelRow), words), label.address());
+    std::ranges::copy(name_words(description, kLabelRow, kLabelWords), label.address());
     variable.units_label_record = label.id();
   }
   return Outcome::resolved;

@@ -199,10 +199,10 @@ UnitLabel unit_label(const ResolvedVariable& variable) {
   }
   vary_words().global_location() = glob2().location();
   const Word unit = variable.unit_index;
-  const Word label_index =
-      unit != 0 ? 3 * unit - 2
-                : Table<UnitsSetRow>{glob2().global_units_set()}[variable.units_type].label_index();
+  const Table<UnitsSetRow> units_set{glob2().global_units_set()};
   UnitLabel label;
+  if (unit == 0 && !units_set.has(variable.units_type)) return label;
+  const Word label_index = unit != 0 ? 3 * unit - 2 : units_set[variable.units_type].label_index();
   DMS_GET_UOMLAB(Record{glob2().unit_labels()}.location(), variable.units_type, label_index, label);
   return label;
 }

@@ -139,8 +139,8 @@ TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
 /// A DRUM block B1 whose inputs are all unset, and a VARY of it in each context.
 class VaryOfBlocks : public DesignSpecs {
  protected:
-  static constexpr Word kNames = 20;
-  static constexpr Word kValues = 30;
+  static constexpr Word kNames = 60;
+  static constexpr Word kValues = 70;
 
   VaryOfBlocks() {
     const auto record = allocate<BLKREC>(kValues + 10, 10);
