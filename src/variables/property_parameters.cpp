@@ -260,6 +260,16 @@ Word given_label(const VariableDescription& description, Word row) {
   return label.id();
 }
 
+/// The element that the description names, or 1 after a warning where it names none or needs none.
+Word element_of(const ParameterType& type, const VariableDescription& description, const Name& name,
+                Word element_count) {
+  if (type.element_row == 0) return 1;
+  const bool given_element = description.has(type.element_row);
+  if (!given_element && element_count >= 2) report_element_wanted(name);
+  if (given_element && element_count == 1) report_element_not_wanted(name);
+  return given_element && element_count >= 2 ? description.first(type.element_row) : 1;
+}
+
 }  // namespace
 
 Outcome resolve_property_parameter(Resolution& resolution) {
@@ -284,16 +294,9 @@ Outcome resolve_property_parameter(Resolution& resolution) {
   if (find_positions(type, description, positions) == Outcome::rejected) return Outcome::rejected;
   const Word data_set = description.has(type.set_row) ? description.first(type.set_row) : 1;
   if (data_set < 1) return report_bad_data_set(data_set);
-  Word element = 1;
-  if (type.element_row != 0) {
-    const bool given_element = description.has(type.element_row);
-    if (!given_element && element_count >= 2) report_element_wanted(name);
-    if (given_element && element_count == 1) report_element_not_wanted(name);
-    if (given_element && element_count >= 2) {
-      element = description.first(type.element_row);
-      if (element < 1 || element > element_count) return report_bad_element(element, element_count);
-    }
-  }
+  const Word element = element_of(type, description, name, element_count);
+  if (element != 1 && (element < 1 || element > element_count))
+    return report_bad_element(element, element_count);
 
   Address address = address_of(kind, element, element_count, data_set, positions, table_id);
   if (contains(kBinaryTypes, type.type)) {

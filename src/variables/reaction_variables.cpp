@@ -111,7 +111,7 @@ Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction
   const Word type = PT_LOOKUP_F(quantity.data(), quantity.size());
   variable.units_type = type == -1 ? 0 : type;
 
-  if (trimmed(name) != "") {
+  if (!trimmed(name).empty()) {
     variable.variable_name = name_record(name, 4, 0);
     variable.eo_name = name_record(trimmed(unpack(reaction.name())) + "." + trimmed(name), 0, 1);
   }
