@@ -211,14 +211,13 @@ bool resolve_several_ids(Target& target, const TKWTable& table) {
 }
 
 /// The place of a steam-system unit's stream among the units that the block lists.
-void resolve_steam_unit(Target& target, const TKWTable& table) {
+bool resolve_steam_unit(Target& target, const TKWTable& table) {
   constexpr Word kUnitRow = 4;
   constexpr Word kStreamRow = 5;
   const VariableDescription& description = target.description();
   const Word first_word = target.sentence.words[0];
   if (first_word != text_word("OUTL") && first_word != text_word("INLE")) {
-    report_not_steam_sentence(target.sentence);
-    return;
+    return report_not_steam_sentence(target.sentence);
   }
   const Name unit = description.name(kUnitRow);
   const Word position = description.position(kStreamRow);
@@ -228,14 +227,13 @@ void resolve_steam_unit(Target& target, const TKWTable& table) {
   const auto unit_at = [&](Word entry) { return as<Name>(target.L(first + 2 * entry - 2)); };
   for (Word entry = 1; entry <= count; ++entry) {
     if (unit_at(entry) != unit) continue;
-    if (entry + stream - 1 <= count && unit_at(entry + stream - 1) == unit) {
-      target.result.offset = entry + target.L(target.P) - 3 + stream;
-    } else {
-      report_too_few_streams(unit, stream, target.sentence);
+    if (entry + stream - 1 > count || unit_at(entry + stream - 1) != unit) {
+      return report_too_few_streams(unit, stream, target.sentence);
     }
-    return;
+    target.result.offset = entry + target.L(target.P) - 3 + stream;
+    return true;
   }
-  report_unknown_steam_unit(unit);
+  return report_unknown_steam_unit(unit);
 }
 
 /// A cost block's list of named streams: eight words an entry, after a count.
@@ -439,10 +437,7 @@ bool resolve(Target& target) {
   }
 
   if (target.mode == 0) return resolve_single_values(target);
-  if (target.mode <= 3 && target.type() == kSteamSystem) {
-    resolve_steam_unit(target, table);
-    return true;
-  }
+  if (target.mode <= 3 && target.type() == kSteamSystem) return resolve_steam_unit(target, table);
   if (target.mode <= 3) return resolve_one_id(target, table);
   return resolve_several_ids(target, table);
 }

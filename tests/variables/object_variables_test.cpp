@@ -212,6 +212,54 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   release(sensor.word(31));
 }
 
+TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
+  language.add_block_model("STEAMER",
+                           {{"OUTLETS", 2, {name_row("UNIT"), integer_row("NAMES"), real_row("FLOW")}},
+                            {"FEEDS", 2, {name_row("UNIT"), integer_row("NAMES"), real_row("FLOW")}}});
+  define_type(46, "STEAMVAR",
+              {{.keyword = "BLOCK", .type = DataType::block},
+               text_row("SENTENCE"),
+               text_row("VARIABLE"),
+               name_row("UNIT"),
+               integer_row("STREAM")});
+  // The layout: three entries of unit names from its word 10, T1 with two streams and T2 with one; the
+  // flows of the sentence from real 5, counted from 1.
+  const auto steamer = allocate<BLKREC>(60, 10);
+  steamer.kind() = OBJKND::block;
+  steamer.names_offset() = 20;
+  steamer.name() = "SS1";
+  steamer.model_name() = "STEAMER";
+  steamer.values_offset() = 30;
+  const Words layout{steamer.address(30)};
+  layout.word(0) = 3;
+  layout.word(1) = 10;
+  layout.word(2) = 5;
+  layout.field<Name>(9) = "T1";
+  layout.field<Name>(11) = "T1";
+  layout.field<Name>(13) = "T2";
+  standin::add_object("SS1", HDKIND::block, steamer.id());
+  const Record systems = allocate(9);
+  systems.word(0) = 1;
+  systems.word(8) = steamer.id();
+  glob2().steam_systems() = systems.id();
+
+  const Resolved second = resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=2");
+  ASSERT_EQ(second.error, 0) << message_text();
+  EXPECT_EQ(std::pair(second.area, second.offset), std::pair(Word{2}, Word{1 + 5 - 3 + 2}));
+  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2").offset, 3 + 5 - 3 + 1);
+  for (const auto& [text, number] : {std::pair{"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2 STREAM=2", 9},
+                                     {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T3", 8},
+                                     {"SENTENCE=FEEDS VARIABLE=FLOW UNIT=T1", 10}}) {
+    EXPECT_EQ(resolve(std::string{"STEAMVAR BLOCK=SS1 "} + text).error, 1) << text;
+    EXPECT_THAT(messages().back(), IsMessage("GENVAR", number, Severity::error)) << text;
+  }
+
+  systems.word(0) = 0;
+  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
+}
+
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {
   language.add_paragraph({.keyword = "PID", .sentences = kSettings});
   standin::define_table(22'000, {2, 1, 1, 1},
