@@ -77,7 +77,6 @@ constexpr std::array<ParagraphType, 24> kParagraphTypes{{
 
 constexpr Word kLegacyBlockKind = 6;
 constexpr Real kGaugeOffset = -99999;
-constexpr Word kSentenceColumn = 7;
 
 /// The sentence table of a paragraph, by its number; 0 when the language has no such paragraph.
 Word paragraph_sentences(Word paragraph) {
