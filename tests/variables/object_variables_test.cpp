@@ -82,6 +82,52 @@ TEST_F(ObjectVariables, ValuesOfTheFlowsheetAndItsSubRecordsAreFound) {
   EXPECT_EQ(resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES").object, problem().flowsheet_record());
 }
 
+TEST_F(ObjectVariables, EachNamedParagraphObjectHasItsDataWhereItsKindSays) {
+  const struct {
+    Word type;
+    Word paragraph;
+    Word data_word;
+  } kinds[] = {{20, 6300, 8}, {24, 7500, 5},  {25, 6090, 5},  {26, 7600, 5},
+               {44, 7610, 5}, {48, 5200, 13}, {57, 6250, 13}, {60, 5250, 9}};
+  for (const auto& [type, paragraph, data_word] : kinds) {
+    const std::string keyword = "OBJ" + std::to_string(type);
+    language.add_paragraph({.keyword = keyword, .sentences = kSettings, .number = paragraph});
+    define_type(type, keyword, addressed({{.keyword = "OBJECT", .type = DataType::block}}));
+    const Real tolerance = static_cast<Real>(type) / 4;
+    const Record object = record_of_values(
+        keyword + "\n SETTINGS PASSES=" + std::to_string(type) + " TOL=" + std::to_string(tolerance),
+        kDataStart);
+    object.word(data_word) = kDataStart;
+    standin::add_object(keyword, HDKIND::block, object.id());
+
+    const std::string prefix = keyword + " OBJECT=" + keyword + " SENTENCE=SETTINGS VARIABLE=";
+    const Resolved passes = resolve(prefix + "PASSES");
+    ASSERT_EQ(passes.error, 0) << keyword << "\n" << message_text();
+    EXPECT_EQ(std::pair(passes.object, value_of(passes)), std::pair(object.id(), Real(type))) << keyword;
+    EXPECT_EQ(value_of(resolve(prefix + "TOL")), tolerance) << keyword;
+  }
+}
+
+TEST_F(ObjectVariables, ADescribedObjectNamesTheUnitsOfItsVariables) {
+  language.add_paragraph({.keyword = "OBJ60", .sentences = kSettings, .number = 5250});
+  std::vector<KeywordDefinition> rows = addressed({{.keyword = "OBJECT", .type = DataType::block}});
+  rows.insert(rows.end(), {integer_row("SPARE1"), integer_row("SPARE2"), integer_row("SPARE3"),
+                           text_row("QUANTITY"), text_row("UNITS")});
+  define_type(60, "OBJ60", rows);
+  const Record object = record_of_values("OBJ60\n SETTINGS TOL=2", kDataStart);
+  object.word(9) = kDataStart;
+  standin::add_object("OBJ60", HDKIND::block, object.id());
+
+  const Resolved bar =
+      resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=PRESSURE UNITS=BAR");
+  ASSERT_EQ(bar.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(bar.units_type, bar.unit_index, bar.factor), std::tuple(kPressure, 3, 1e5));
+  const Resolved any = resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL UNITS=F");
+  EXPECT_EQ(std::tuple(any.units_type, any.unit_index), std::tuple(kTemperature, 2));
+  const Resolved wrong = resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=TIME UNITS=BAR");
+  EXPECT_EQ(std::tuple(wrong.units_type, wrong.factor), std::tuple(0, 1.0));
+}
+
 TEST_F(ObjectVariables, AParagraphThatWasNotEnteredHasNoVariables) {
   const Resolved r = resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES");
   EXPECT_EQ(r.error, 1);
