@@ -128,6 +128,55 @@ TEST_F(ObjectVariables, ADescribedObjectNamesTheUnitsOfItsVariables) {
   EXPECT_EQ(std::tuple(wrong.units_type, wrong.factor), std::tuple(0, 1.0));
 }
 
+TEST_F(ObjectVariables, AUtilityIsFoundByItsPlaceAmongTheUtilities) {
+  language.add_paragraph({.keyword = "UTILITY", .sentences = kSettings, .number = 7200});
+  define_type(22, "UTILVAR", addressed({name_row("UTILITY")}));
+  make_flowsheet();
+  const Record flowsheet{problem().flowsheet_record()};
+  flowsheet.word(10) = 30;
+  for (const auto& [name, passes] : {std::pair{"STEAM", 5}, {"POWER", 6}}) {
+    Record utility = record_of_values("UTILITY\n SETTINGS PASSES=" + std::to_string(passes), 0);
+    utility.resize(12, 2);
+    utility.word(7) = 8;
+    utility.field<Name>(8) = Name{name};
+    flowsheet.word(30 + problem().utility_count()++) = utility.id();
+    standin::add_object(name, HDKIND::utility, utility.id());
+  }
+  const Resolved power = resolve("UTILVAR UTILITY=POWER SENTENCE=SETTINGS VARIABLE=PASSES");
+  ASSERT_EQ(power.error, 0) << message_text();
+  EXPECT_EQ(std::pair(power.object, value_of(power)), std::pair(flowsheet.word(31), Real{6}));
+  EXPECT_EQ(resolve("UTILVAR UTILITY=WATER SENTENCE=SETTINGS VARIABLE=PASSES").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 16, Severity::severe, "UTILITY UNIT: \"WATER \" IS INVALID."));
+  EXPECT_EQ(resolve("UTILVAR SENTENCE=SETTINGS VARIABLE=PASSES").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 1, Severity::severe, "VALUE FOR \"UTILITY \" IS REQUIRED."));
+}
+
+TEST_F(ObjectVariables, AStreamPriceNamesItsStreamAndItsKind) {
+  const host::Sentences prices{{"COST", 0, {real_row("VALUE")}}, {"VOL-PRICE", 0, {real_row("VALUE")}}};
+  language.add_paragraph({.keyword = "PRICES", .sentences = prices, .number = 4650});
+  define_type(65, "PRICEVAR", {text_row("SENTENCE"), text_row("VARIABLE"), text_row("STREAM")});
+  const Word stream = standin::add_object("S1", HDKIND::stream, allocate(8).id());
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S1").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 32, Severity::severe, "UNLESS STREAM-PRICE INFORMATION"));
+
+  const Record values = record_of_values("PRICES\n COST VALUE=1.5\n VOL-PRICE VALUE=2.5", kDataStart);
+  values.word(13) = kDataStart;
+  glob2().stream_prices() = values.id();
+  const Resolved volume = resolve("PRICEVAR SENTENCE=VOL-PRICE VARIABLE=VALUE STREAM=S1");
+  ASSERT_EQ(volume.error, 0) << message_text();
+  EXPECT_EQ(volume.first_name.words, (std::array<Word, 2>{stream, 4}));
+  EXPECT_EQ(std::pair(volume.object, value_of(volume)), std::pair(values.id(), 2.5));
+  EXPECT_EQ(value_of(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S1")), 1.5);
+
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S9").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 34, Severity::severe, "IS NOT A LEGAL STREAM NAME"));
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=MASS VARIABLE=VALUE STREAM=S1").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 33, Severity::severe, "VARIABLE MASS IS NOT A LEGAL"));
+}
+
 TEST_F(ObjectVariables, AParagraphThatWasNotEnteredHasNoVariables) {
   const Resolved r = resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES");
   EXPECT_EQ(r.error, 1);
