@@ -231,7 +231,7 @@ bool resolve_steam_unit(Target& target, const TKWTable& table) {
     return report_not_steam_sentence(target.sentence);
   }
   const Name unit = description.name(kUnitRow);
-  const Word position = description.position(kStreamRow);
+  const Word position = description.has(kStreamRow) ? description.position(kStreamRow) : 0;
   const Word stream = position >= 1 && position < imiss() ? description.first(kStreamRow) : 1;
   const Word count = target.L(table[1].position());
   const Word first = target.L(table[2].position());

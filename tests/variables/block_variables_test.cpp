@@ -51,7 +51,7 @@ constexpr std::string_view kProbeInput = R"(BLOCK B1 PROBE
 class BlockVariables : public VariablesTest {
  protected:
   static constexpr Word kNames = 20;
-  static constexpr Word kValues = 30;
+  static constexpr Word kValues = 40;
 
   BlockVariables() {
     language.add_block_model("PROBE", probe_sentences());

@@ -362,3 +362,36 @@ TEST_F(StreamVariables, TheUserUnitComesFromTheDescriptionOrTheGlobalSet) {
 
 }  // namespace
 }  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+TEST_F(StreamVariables, AnAttributeObjectIsAddressedThroughItsTypesSentences) {
+  const Word limits = language.add_sentences({{"LIMITS", 0, {real_row("LOWER"), real_row("UPPER")}}});
+  language.add_paragraph(
+      {.keyword = "PSDPAR", .sentences = {{"LIMITS", 0, {real_row("LOWER"), real_row("UPPER")}}}});
+  tables().substream_attribute_types() =
+      standin::define_table(21'000, {2, 1, 1}, {{{1, "NOTHING"}}, {{1, "PSD"}, {2, limits}}, {{1, "EMPTY"}}});
+  std::vector<KeywordDefinition> rows{{.keyword = "OBJECT", .type = DataType::block}};
+  for (const char* keyword : {"SENTENCE", "VARIABLE"}) rows.push_back(text_row(keyword));
+  define_type(12, "ATTROBJ", rows);
+
+  const Record object = record_of_values("PSDPAR\n LIMITS LOWER=0.125 UPPER=0.25", 20);
+  object.word(7) = 20;
+  object.field<Name>(2) = "PSD";
+  standin::add_object("A1", HDKIND::block, object.id());
+  const Resolved upper = resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER");
+  ASSERT_EQ(upper.error, 0) << message_text();
+  EXPECT_EQ(std::pair(upper.object, value_at(upper)), std::pair(object.id(), 0.25));
+
+  object.field<Name>(2) = "EMPTY";
+  EXPECT_EQ(resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 12, Severity::severe, "FOR ATTRIBUTE: \"EMPTY \"."));
+  object.field<Name>(2) = "SIZE";
+  EXPECT_EQ(resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 11, Severity::table_fault, "\"SIZE \" NOT FOUND IN TABLES."));
+}
+
+}  // namespace
+}  // namespace flowdeck
