@@ -55,23 +55,16 @@ class BlockVariables : public VariablesTest {
 
   BlockVariables() {
     language.add_block_model("PROBE", probe_sentences());
-    define_type(14, "BLOCKVAR",
-                {{.keyword = "BLOCK", .type = DataType::block},
-                 text_row("SENTENCE"),
-                 text_row("VARIABLE"),
-                 integer_row("ELEMENT"),
-                 name_row("ID1"),
-                 name_row("ID2"),
-                 name_row("ID3"),
-                 {.keyword = "LABEL", .type = DataType::name, .list_flag = 1}});
-    define_type(47, "BLOCKVEC",
-                {{.keyword = "BLOCK", .type = DataType::block},
-                 text_row("SENTENCE"),
-                 text_row("VARIABLE"),
-                 integer_row("ELEMENT"),
-                 name_row("ID1"),
-                 name_row("ID2"),
-                 name_row("ID3")});
+    const std::vector<KeywordDefinition> rows{{.keyword = "BLOCK", .type = DataType::block},
+                                              text_row("SENTENCE"),
+                                              text_row("VARIABLE"),
+                                              integer_row("ELEMENT"),
+                                              name_row("ID1"),
+                                              name_row("ID2"),
+                                              name_row("ID3"),
+                                              {.keyword = "LABEL", .type = DataType::name, .list_flag = 1}};
+    define_type(14, "BLOCKVAR", rows);
+    define_type(47, "BLOCKVEC", rows);
     block = make_block("B1", std::string{kProbeInput});
   }
 
@@ -182,11 +175,7 @@ TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
   for (const auto& [designation, error] : {std::pair{"VARIABLE=W ID1=B3", 0}, {"VARIABLE=NONE ID1=B3", 1}}) {
     const Paragraph paragraph =
         read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=B1 SENTENCE=LINKS "} + designation);
-    Resolved r{.type = 14, .object = b2};
-    IU_GETADD(paragraph.first_sentence(), 0, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
+    const Resolved r = resolve_description(paragraph.first_sentence(), 0, {.type = 14, .object = b2});
     EXPECT_EQ(r.error, error) << message_text();
     EXPECT_EQ(current_level(), top_level());
     EXPECT_EQ(standin::pushed_levels(), 0);
@@ -278,20 +267,8 @@ TEST_F(BlockVariables, RejectionsChangeNothing) {
       {"SENTENCE=M9 VARIABLE=V9 ID1=1 ID2=1 ID3=6", 6, Severity::error, "(ID3) IS NOT A VALID"},
   };
   for (const auto& [designation, number, severity, phrase] : cases) {
-    const Paragraph paragraph = read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=B1 "} + designation);
-    take_messages();
-    Resolved r;
-    const std::vector<Word> left = records_left_by([&] {
-      IU_GETADD(paragraph.first_sentence(), 1, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-                r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-                r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-                r.lower, r.upper);
-    });
-    EXPECT_EQ(r.error, 1) << designation;
-    EXPECT_THAT(left, testing::IsEmpty()) << designation;
-    EXPECT_EQ(standin::pushed_levels(), 0);
-    ASSERT_EQ(messages().size(), 1) << designation << "\n" << message_text();
-    EXPECT_THAT(messages().front(), IsMessage("GENVAR", number, severity, phrase)) << designation;
+    expect_rejected(std::string{"BLOCKVAR BLOCK=B1 "} + designation,
+                    IsMessage("GENVAR", number, severity, phrase));
   }
 }
 

@@ -15,12 +15,7 @@ class Resolver : public VariablesTest {
 
   Resolved resolve_in_mode_0(Word type) {
     const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1");
-    Resolved r{.type = type, .object = block};
-    IU_GETADD(paragraph.first_sentence(), 0, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
-    return r;
+    return resolve_description(paragraph.first_sentence(), 0, {.type = type, .object = block});
   }
 
   Word block = allocate(1).id();

@@ -308,22 +308,9 @@ TEST_F(StreamVariables, RejectionsChangeNothing) {
       {"MOLEFLOW COMPONENT=WATER", 1, "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE."},
   };
   for (const auto& [text, number, phrase] : cases) {
-    const Paragraph paragraph = read("DEFINE\n VARY " + text);
-    take_messages();
-    const Word levels = standin::pushed_levels();
-    Resolved r;
-    const std::vector<Word> left = records_left_by([&] {
-      IU_GETADD(paragraph.first_sentence(), 1, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-                r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-                r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-                r.lower, r.upper);
-    });
-    EXPECT_EQ(r.error, 1) << text;
-    EXPECT_THAT(left, testing::IsEmpty()) << text;
-    EXPECT_EQ(standin::pushed_levels(), levels);
-    ASSERT_EQ(messages().size(), 1) << text;
-    EXPECT_THAT(messages().front(), IsMessage("GETADD", number, Severity::severe, phrase)) << text;
-    EXPECT_THAT(messages().front().text(), testing::HasSubstr("VARIABLE DEFINITION IGNORED.")) << text;
+    expect_rejected(
+        text, testing::AllOf(IsMessage("GETADD", number, Severity::severe, phrase),
+                             IsMessage("GETADD", number, Severity::severe, "VARIABLE DEFINITION IGNORED.")));
   }
 }
 
