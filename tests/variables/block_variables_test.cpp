@@ -1,4 +1,6 @@
 #include "shared/records/objects.h"
+#include "shared/text.h"
+#include "standin/routines.h"
 #include "variables/variables_fixture.h"
 
 namespace flowdeck {
@@ -232,6 +234,26 @@ TEST_F(BlockVariables, AUserModelsVariableMayBelongToAnotherBlock) {
   const Resolved feed = resolve("BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE=FLOWV ID1=FEED");
   ASSERT_EQ(feed.error, 0) << message_text();
   EXPECT_EQ(std::pair(feed.object, BLKREC{u1}.real(feed.offset)), std::pair(u1, 2.5));
+}
+
+TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
+  BLKREC{block}.model_type() = 171;
+  standin::provide_routine("TORVAQ", "HYM_FNDVAR", [](standin::Slots slots) {
+    const std::string name = trimmed(unpack(std::span{&slots.at(1), static_cast<std::size_t>(slots.at(2))}));
+    if (name != "DUTY") return;
+    slots.at(3) = 7;
+    slots.at(4) = 3;
+    slots.at(5) = standin::units_type::kEnthalpyFlow;
+  });
+  const Resolved duty = resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=DUTY");
+  ASSERT_EQ(duty.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(duty.area, duty.offset, duty.result_flag, duty.units_type),
+            std::tuple(2, 7, 3, standin::units_type::kEnthalpyFlow));
+  EXPECT_EQ(trimmed(unpack(Record{duty.eo_name}.words(5, 2))), "B1.DUTY");
+
+  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
 }
 
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {
