@@ -307,6 +307,34 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   release(sensor.word(31));
 }
 
+TEST_F(ObjectVariables, AUtilityModelsOwnSentencesFollowTheCommonOnes) {
+  // Positions found in the model's own table are shifted by the numbers of the common values.
+  standin::define_sentences(
+      24'000,
+      {{.keyword = "COMMON", .keyword_table = language.add_keywords({{.keyword = "R", .position = -1}})}});
+  standin::define_sentences(
+      24'001,
+      {{.keyword = "EXTRA",
+        .keyword_table = language.add_keywords({{.keyword = "N", .type = DataType::integer, .position = 12},
+                                                {.keyword = "R", .position = -3}})}});
+  system_definition().common_utility_sentences() = 24'000;
+  system_definition().word(99) = 40;
+  system_definition().word(100) = 5;
+  tables().utility_models() = standin::define_table(24'002, {3, 1, 1}, {{{1, "BOILER"}, {3, 24'001}}});
+  define_type(17, "UTILMOD", addressed({{.keyword = "BLOCK", .type = DataType::block}}));
+  const auto boiler = allocate<BLKREC>(120, 20);
+  boiler.word(16) = 1;
+  boiler.values_offset() = 30;
+  standin::add_object("BL1", HDKIND::block, boiler.id());
+
+  const Resolved count = resolve("UTILMOD BLOCK=BL1 SENTENCE=EXTRA VARIABLE=N");
+  ASSERT_EQ(count.error, 0) << message_text();
+  EXPECT_EQ(std::pair(count.area, count.offset), std::pair(Word{1}, Word{30 + 51}));
+  const Resolved real = resolve("UTILMOD BLOCK=BL1 SENTENCE=EXTRA VARIABLE=R");
+  EXPECT_EQ(std::pair(real.area, real.offset), std::pair(Word{2}, Word{7}));
+  EXPECT_EQ(resolve("UTILMOD BLOCK=BL1 SENTENCE=COMMON VARIABLE=R").offset, 0);
+}
+
 TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
   language.add_block_model("STEAMER",
                            {{"OUTLETS", 2, {name_row("UNIT"), integer_row("NAMES"), real_row("FLOW")}},
