@@ -45,6 +45,14 @@ TEST_F(Resolver, WithoutBoundsAVariableIsOpen) {
   EXPECT_EQ(r.first_name, Name{});
 }
 
+TEST_F(Resolver, BoundsNeedTheDescriptionsReals) {
+  const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1 LOWER-VAL=1 UPPER-VAL=2");
+  const Sentence description{paragraph.first_sentence()};
+  release(std::exchange(description.reals_id(), 0));
+  const Resolved r = resolve_description(description.id(), 1);
+  EXPECT_EQ(std::tuple(r.error, r.lower, r.upper), std::tuple(0, -rmiss(), rmiss()));
+}
+
 TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {
   for (const Word type : {0, 68, -3}) {
     take_messages();
