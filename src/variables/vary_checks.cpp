@@ -18,6 +18,7 @@
 #include "shared/records/streams.h"
 #include "shared/scopes.h"
 #include "shared/variable_access.h"
+#include "variables/entered_variables.h"
 #include "variables/resolution.h"
 #include "variables/vary_messages.h"
 
@@ -127,18 +128,6 @@ Word sentence_number(VaryContext context) {
   return vary_words().sentence() + (counts_objective ? 1 : 0);
 }
 
-Word variable_code(const ResolvedVariable& variable, Word suffix) {
-  const Word digits = variable.type * 100 + code_of(variable.area) * 10 + suffix;
-  const Word code = std::abs(variable.element) * 10000 + digits;
-  return variable.element < 0 ? -code : code;
-}
-
-void release_results(const ResolvedVariable& variable) {
-  release_all(std::array{variable.units_label_record, variable.eo_name, variable.description,
-                         variable.variable_name});
-  if (variable.vector) variable.vector->release();
-}
-
 /// A whole vector of one element stands for that element.
 void take_single_element(ResolvedVariable& variable) {
   const WholeVector& vector = *variable.vector;
@@ -240,7 +229,7 @@ void enter(const ContextRule& rule, Word sentence_id, const ResolvedVariable& va
     vary_row.word(6) = bounds_position;
   }
 
-  const Word code = variable_code(variable, kVaryCodeSuffix);
+  const Word code = variable_code(variable.element, variable.type, code_of(variable.area), kVaryCodeSuffix);
   w.at(VectorKind::codes, code_position) = code;
   w.at(VectorKind::offsets, offset_position) = variable.offset;
   const ACCTAB entry = w.variable_entries(row)[row];
