@@ -138,6 +138,17 @@ TEST_F(ClassAssignmentTest, AssignmentFollowsTheChainFromFirstToLast) {
   EXPECT_EQ(class_of(ids[2]), Name{"THREE"});
 }
 
+TEST_F(ClassAssignmentTest, AChainThatComesRoundEndsWhereItRepeats) {
+  const std::vector<Word> ids{bare_stream("S1"), bare_stream("S2"), bare_stream("S3"), bare_stream("S4")};
+  STRREC{ids[0]}.next() = ids[1];
+  STRREC{ids[1]}.next() = ids[2];
+  STRREC{ids[2]}.next() = ids[1];
+  IU_PRMSTM(ids[0], ids[3], "TWO", 1);
+  for (const Word id : {ids[0], ids[1], ids[2]}) EXPECT_EQ(class_of(id), Name{"TWO"});
+  EXPECT_FALSE(STRREC{ids[3]}.has_class());
+  EXPECT_EQ(stream_class("TWO").stream_count(), 3);
+}
+
 TEST_F(ClassAssignmentTest, AClassThatDoesNotExistChangesNothing) {
   const Word id = bare_stream("FEED");
   EXPECT_THAT(records_left_by([&] { assign(id, "NONE", Assignment::explicitly); }), IsEmpty());
@@ -155,10 +166,15 @@ TEST_F(ClassAssignmentTest, FeedsTakeTheirDefaultAndTheAssignmentCanBeTraced) {
   assign(inner, "TWO", Assignment::by_block_inlet);
   EXPECT_EQ(STRREC{feed}.feed_default(), 42);
   EXPECT_EQ(STRREC{inner}.feed_default(), 0);
+  // Once it comes from a block, a former feed loses the default with its next class.
+  STRREC{feed}.source() = 7;
+  assign(feed, "THREE", Assignment::by_block_inlet);
+  EXPECT_EQ(STRREC{feed}.feed_default(), 0);
   EXPECT_THAT(
       output(),
       ElementsAre("      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
-                  "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET."));
+                  "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
+                  "      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: THREE    BY BLOCK INLET."));
 }
 
 TEST_F(ClassAssignmentTest, NewStreamsShareTheFirstBuiltInClass) {
