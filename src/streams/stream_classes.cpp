@@ -155,7 +155,14 @@ bool same_members(const SCLREC& first, const SCLREC& second) {
          names(first.substreams()) == names(second.substreams());
 }
 
+/// Frees a class that was never entered, with the records that only it names.
 void release_class(const SCLREC& record) {
+  if (names_record(record.size_mesh())) {
+    const PSDMSH mesh{record.size_mesh()};
+    release(mesh.first_work_record());
+    release(mesh.second_work_record());
+    release(mesh.id());
+  }
   release(record.template_record());
   release(record.id());
 }

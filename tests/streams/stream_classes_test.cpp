@@ -157,9 +157,13 @@ TEST_F(StreamClassTest, ADefinitionGivenAgainReplacesTheEarlierOne) {
 
 TEST_F(StreamClassTest, AnEditRunTakesOnlyTheSameDefinitionSilently) {
   define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID");
+  define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED");
   const Word earlier = find_class("WET");
   settings().edit_mode() = 1;
   EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID"); }),
+              IsEmpty());
+  // The copy that is given up takes its size mesh along.
+  EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED"); }),
               IsEmpty());
   EXPECT_THAT(messages(), IsEmpty());
   EXPECT_EQ(find_class("WET"), earlier);
