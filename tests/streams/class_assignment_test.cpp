@@ -1,5 +1,6 @@
 #include "class_fixture.h"
 #include "flowdeck/editing.h"
+#include "shared/hierarchy.h"
 
 namespace flowdeck {
 namespace {
@@ -175,6 +176,24 @@ TEST_F(ClassAssignmentTest, FeedsTakeTheirDefaultAndTheAssignmentCanBeTraced) {
       ElementsAre("      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
                   "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
                   "      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: THREE    BY BLOCK INLET."));
+}
+
+TEST_F(ClassAssignmentTest, ANewStreamTakesItsAssignedClassBeforeTheLevelsDefault) {
+  const Name listed{"LISTED"};
+  std::vector<Word> list{1, listed.words[0], listed.words[1], find_class("TWO")};
+  glob3().class_assignments() = store(list).id();
+  HIERDT{current_level()}.default_stream_class() = find_class("THREE");
+  Word assigned = 0;
+  Word other = 0;
+  IU_CREDAN(listed, assigned);
+  IU_CREDAN("OTHER", other);
+  EXPECT_EQ(class_of(assigned), Name{"TWO"});
+  EXPECT_EQ(class_of(other), Name{"THREE"});
+  EXPECT_EQ(STRREC{assigned}.name(), listed);
+  EXPECT_EQ(find_stream("OTHER"), other);
+  EXPECT_EQ(STRREC{other}.assignment(), Assignment::explicitly);
+  EXPECT_EQ(problem().stream_count(), 2);
+  EXPECT_EQ(problem().stream_classes().count, 2) << "No built-in class is loaded.";
 }
 
 TEST_F(ClassAssignmentTest, NewStreamsShareTheFirstBuiltInClass) {
