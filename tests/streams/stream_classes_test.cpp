@@ -131,6 +131,20 @@ TEST_F(StreamClassTest, SizeLimitsOfAllSubstreamsMergeIntoOneMesh) {
   EXPECT_THAT(PSDMSH{stream_class("GRADED").size_mesh()}.limits(), ElementsAre(0, 1, 2, 4));
 }
 
+TEST_F(StreamClassTest, LimitsThatDoNotFitTheIntervalsAddNoStrayValues) {
+  const Record intervals = store(std::vector<Word>{4});
+  const RealRecord limits = allocate_reals(2);
+  limits.real(0) = 5;
+  limits.real(1) = 6;
+  IU_BATTR(1, Name{"PSD"}, 1, intervals.id(), limits.id());
+  define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED");
+  EXPECT_THAT(message_numbers(), ElementsAre(3));
+  // The unchecked limits are left as made: all 0.
+  EXPECT_THAT(PSDMSH{stream_class("DUSTY").size_mesh()}.limits(), ElementsAre(0));
+  release(intervals.id());
+  release(limits.id());
+}
+
 TEST_F(StreamClassTest, AnyNumberOfSubstreamsMayCarryASizeDistribution) {
   std::string substreams;
   std::vector<Real> expected;
