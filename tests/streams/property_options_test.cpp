@@ -101,6 +101,7 @@ TEST_F(PropertyOptionTest, EntriesBeyondWhatTheModelTakesAreReported) {
               ElementsAre(IsMessage("PROPOP", 1, Severity::error,
                                     "\" 3\" PROPERTY OPTION SET\"S\" SPECIFIED, BUT THIS MODEL ONLY "
                                     "ACCEPTS \" 2\" SET\"S\".")));
+  EXPECT_EQ(messages().front().lines.front(), "      \"           3\" PROPERTY OPTION SET\"S\" SPECIFIED,");
   EXPECT_EQ(built[1][0], option_set("ELEC"));
 }
 
