@@ -1,5 +1,4 @@
 // Giving streams their class, and laying out their records for it.
-#include <array>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr Reporter kReporter{"PRMSTM"};
 constexpr std::size_t kPathWidth = 128;
-/// The runs of a stream's words, first and count, that a new layout starts at 0; the others stay or are set.
-constexpr std::array<std::pair<Word, Word>, 3> kClearedRuns{{{15, 7}, {23, 1}, {26, 5}}};
 
 std::string_view kind_text(Assignment kind) {
   switch (kind) {
@@ -108,15 +105,15 @@ void assign(Word id, const NewClass& given_class) {
 
   stream.class_marker() = 0;
   stream.stream_class() = stream_class.id();
-  for (const auto& [first, count] : kClearedRuns) std::ranges::fill(stream.words(first, count), 0);
+  for (const auto& [first, count] : STRREC::kClearedForClass)
+    std::ranges::fill(stream.words(first, count), 0);
   stream.assignment() = given_class.kind;
   stream.unset_word() = imiss();
   stream.feed_default() = feed_default_of(stream);
   stream.condition_record() = allocate(1, 2).id();
   stream.work_values() = allocate_reals(values).id();
-  Word* const identifier = stream.identifier();
-  DMS_GETGUID(identifier);
-  identifier[0] = identifier[1] = identifier[3] = 0;
+  DMS_GETGUID(stream.identifier());
+  stream.keep_identifier_tag();
   SHS_SMISS(stream_class.location(), stream.real_location());
   add_substream_records(stream, StreamLayout{stream_class}.substream_count());
 

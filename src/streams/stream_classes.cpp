@@ -15,7 +15,6 @@ namespace {
 
 namespace messages = class_messages;
 
-constexpr Word kTemplateIntegers = 36;
 constexpr Word kTableParagraphSize = 9;
 constexpr Word kSubstreamsRow = 1;
 constexpr Word kAttributesRow = 2;
@@ -197,8 +196,9 @@ void translate(Word paragraph_id, ClassSource source) {
   record.value_count() = add_substreams(record, substreams, attribute_values);
   record.last_header_word() = 11;
 
-  const auto template_record = allocate(kTemplateIntegers, record.value_count());
-  template_record.word(8) = record.id();
+  // The template has a stream's layout, which the stream-structure library fills in.
+  const auto template_record = allocate<STRREC>(STRREC::kSize, record.value_count());
+  template_record.stream_class() = record.id();
   record.template_record() = template_record.id();
   SHS_SSINFO(record.location());
   if (record.substream_count() > 0) {

@@ -56,8 +56,8 @@ TEST_F(ClassAssignmentTest, ANewStreamIsLaidOutForItsClass) {
     EXPECT_EQ(options.word(3 * substream + 2), 0);
   }
   EXPECT_EQ(RealRecord{stream.work_values()}.size(), three.value_count());
-  EXPECT_NE(stream.identifier()[2], 0);
-  EXPECT_EQ(stream.identifier()[0], 0);
+  EXPECT_NE(stream.identifier_tag(), 0);
+  EXPECT_THAT(std::span(stream.identifier(), 4), ElementsAre(0, 0, stream.identifier_tag(), 0));
   EXPECT_THAT(standin::header_marks(id), ElementsAre(code_of(Action::reassigned)));
 }
 

@@ -30,7 +30,8 @@ TEST_F(StreamClassTest, SubstreamsAreLaidOutOneAfterTheOther) {
   EXPECT_EQ(sized.type_row(), 2);
   EXPECT_EQ(sized.value_count(), kSizedValues);
   EXPECT_EQ(sized.offset(), kMixedValues);
-  EXPECT_EQ(Record{record.template_record()}.word(8), record.id());
+  EXPECT_EQ(STRREC{record.template_record()}.stream_class(), record.id());
+  EXPECT_EQ(DMS_LENTHI(record.template_record()), STRREC::kSize);
   EXPECT_EQ(DMS_LENTHR(record.template_record()), record.value_count());
 
   EXPECT_EQ(problem().stream_classes().last, record.id());
