@@ -194,7 +194,7 @@ void translate(Word paragraph_id, ClassSource source) {
   const Word attribute_values = add_attributes(record, attributes);
   record.attribute_value_count() = attribute_values;
   record.value_count() = add_substreams(record, substreams, attribute_values);
-  record.last_header_word() = 11;
+  record.last_header_word() = SCLREC::kLastHeaderWord;
 
   // The template has a stream's layout, which the stream-structure library fills in.
   const auto template_record = allocate<STRREC>(STRREC::kSize, record.value_count());

@@ -87,8 +87,10 @@ struct SCLREC : Link {
   Word& value_count() const { return word(6); }
   Word& attribute_count() const { return word(7); }
   Word& attribute_value_count() const { return word(8); }
+  /// Holds the number of the header's last word, the size mesh's.
   Word& last_header_word() const { return word(10); }
   Word& size_mesh() const { return word(11); }
+  static constexpr Word kLastHeaderWord = 11;
   Entries<AttributeEntry> attributes() const {
     return {address(12), AttributeEntry::kWidth, attribute_count()};
   }
