@@ -91,6 +91,15 @@ TEST_F(StreamClassTest, SubstreamsThatCannotBeUsedAreDropped) {
   EXPECT_EQ(record.substreams()[2].offset(), kMixedValues);
 }
 
+TEST_F(StreamClassTest, ABuiltInSubstreamOfAClassThatIsNowhereIsNotDefined) {
+  tables().substreams() =
+      standin::define_table(903, {2, 2}, {{{1, "MIXED"}, {2, "MIXED"}}, {{1, "LOST"}, {2, "NOWHERE"}}});
+  define_class("STREAM-CLASS C\n  LAYOUT SUBSTREAMS=MIXED LOST");
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("SCSMPR", 3, Severity::severe, "SUBSTREAM ID: \"LOST \"")));
+  EXPECT_THAT(names_of(stream_class("C").substreams()), ElementsAre(Name{"MIXED"}));
+  EXPECT_EQ(problem().substreams().count, 1);
+}
+
 TEST_F(StreamClassTest, SubstreamsAndAttributesTogetherMakeNoClass) {
   const Paragraph paragraph = read("STREAM-CLASS BOTH\n  LAYOUT SUBSTREAMS=MIXED ATTRIBUTES=COST");
   EXPECT_THAT(records_left_by([&] { translate(IU_SCSMPR, paragraph); }), IsEmpty());
