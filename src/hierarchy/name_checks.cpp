@@ -237,7 +237,10 @@ Word list_components(CharacterClass mode, std::string_view heading) {
   return list.count();
 }
 
-std::string forbidden(std::string_view characters) { return trimmed(characters); }
+/// A list of characters without the blanks that pad it.
+std::string forbidden(std::string_view characters, std::string_view more = "") {
+  return trimmed(joined(trimmed(characters), more));
+}
 
 Word start_level(Word level) { return level != 0 ? level : top_level(); }
 
@@ -255,7 +258,7 @@ Word IU_DUP_BLKS(const Word& level) noexcept {
 
   const Word invalid_components = list_components(kInvalidForComponents, "Invalid EO component name(s)");
   if (invalid_components > 0 || invalid_objects > 0) {
-    list_lines({"", line("Object names cannot contain these", " characters: ", forbidden(kMarks), kBrackets),
+    list_lines({"", line("Object names cannot contain these", " characters: ", forbidden(kMarks, kBrackets)),
                 line("Component names cannot contain these", " characters: ", forbidden(kMarks))});
   }
   if (groups > 0 || invalid_objects > 0 || invalid_components > 0) {
