@@ -203,7 +203,7 @@ void IU_CKCNTRCNTRL(const Word& level, const Word& mode) noexcept {
     for (const Word slot : controller.output_slots()) {
       if (!table.entries().has(slot)) continue;
       const ACCTAB entry = table[slot];
-      outputs.push_back({id, entry.object(), offsets.at(-entry.offsets_position())});
+      outputs.push_back({id, entry.object(), offsets.at(std::abs(entry.offsets_position()))});
       check(slot);
     }
     if (wanted == kOutputsOnly) continue;

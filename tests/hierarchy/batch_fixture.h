@@ -30,6 +30,7 @@ class BatchLevelTest : public FlowsheetTest {
     const Word id = make({.size = 40, .reals = 20});
     FlowsheetObject{id}.kind() = node_kinds().block();
     standin::add_object(name, HDKIND::block, id, in_level);
+    ++problem().block_count();
     return id;
   }
 
@@ -42,7 +43,7 @@ class BatchLevelTest : public FlowsheetTest {
     offsets.at(offsets.new_position()) = number;
     const AccessVector codes{VectorKind::codes, 1};
     codes.at(codes.new_position()) = standin::VariableCode{1, 20, standin::VariableCode::kRealArea, 0}.encoded();
-    entry.offsets_position() = offsets.new_position();
+    entry.offsets_position() = -offsets.new_position();
     entry.codes_position() = codes.new_position();
     flowsheet_options().variable_details()[made].name() = name;
     flowsheet_options().variable_details()[made].object_kind() = 2;
