@@ -171,8 +171,7 @@ void IU_CKCNTREOFRM(const Word& level) noexcept {
   if (!is_batch(checked)) report_process_mode(kReporter);
   const CheckContext context = check_context();
   const Restored kept{context.message_class(), kForBatchForms};
-  const LoadedRoutine test =
-      LoadedRoutine::by_packed_names(kBatchExport, Packed<5>{"BATCHBLKIMPLEXSTS_F"});
+  const LoadedRoutine test = LoadedRoutine::by_packed_names(kBatchExport, Packed<5>{"BATCHBLKIMPLEXSTS_F"});
   context.object_class() = kBlocks;
   for (const Word block : objects_in(checked, HDKIND::block)) batch_block_form(test, block);
   context.object_class() = kStreams;
@@ -198,7 +197,8 @@ void IU_CKCNTRCNTRL(const Word& level, const Word& mode) noexcept {
     const CTLREC controller{id};
     const auto check = [&](Word slot) {
       if (table.entries().has(slot) && wanted == kWithEquivalents && !has_eo_equivalent(slot, process_mode))
-        report_missing_equivalent(kReporter, table.details()[slot].name(), "IN CONTROLLER ", name_in(checked, id));
+        report_missing_equivalent(kReporter, table.details()[slot].name(), "IN CONTROLLER ",
+                                  name_in(checked, id));
     };
     for (const Word slot : controller.output_slots()) {
       if (!table.entries().has(slot)) continue;
@@ -214,7 +214,8 @@ void IU_CKCNTRCNTRL(const Word& level, const Word& mode) noexcept {
       if (first->controller == second->controller || first->object != second->object ||
           first->code != second->code)
         continue;
-      kReporter.report(2, Severity::error, line("THESE TWO CONTROLLERS MANIPULATE THE SAME OUTPUT ", "VARIABLE:"),
+      kReporter.report(2, Severity::error,
+                       line("THESE TWO CONTROLLERS MANIPULATE THE SAME OUTPUT ", "VARIABLE:"),
                        line(in_quotes(name_in(checked, first->controller)), " AND ",
                             in_quotes(name_in(checked, second->controller))));
     }

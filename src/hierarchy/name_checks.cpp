@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "flowdeck/hierarchy.h"
+#include "hierarchy/check_context.h"
 #include "platform/conversion.h"
 #include "shared/hierarchy.h"
 #include "shared/messages.h"
 #include "shared/records/components.h"
 #include "shared/records/objects.h"
-#include "hierarchy/check_context.h"
 
 namespace flowdeck {
 namespace {
@@ -150,7 +150,8 @@ class LevelCheck {
   Word check() {
     if (level_ == top_level()) {
       for (const Name& name : reactions_to_check()) {
-        if (has_bad_character(kInvalidForObjects, unpack(name))) report_invalid("TOP", unpack(name), kReactionNumber);
+        if (has_bad_character(kInvalidForObjects, unpack(name)))
+          report_invalid("TOP", unpack(name), kReactionNumber);
         entries_.push_back({name, kReactionNumber});
       }
     }
@@ -195,7 +196,9 @@ class LevelCheck {
     return groups;
   }
 
-  const NameEntry& entry(const std::vector<Word>& order, Word sorted) const { return entries_[order[sorted] - 1]; }
+  const NameEntry& entry(const std::vector<Word>& order, Word sorted) const {
+    return entries_[order[sorted] - 1];
+  }
 
   /// "A and B", or "A, B, and C".
   void list_duplicate(const std::vector<Word>& order, Word first, Word end) const {
@@ -268,8 +271,7 @@ Word IU_DUP_BLKS(const Word& level) noexcept {
                      line("shown above, equation oriented features are disabled."));
   }
 
-  const Word problematic =
-      list_components(kProblematic, "Problematic character in EO component name(s)");
+  const Word problematic = list_components(kProblematic, "Problematic character in EO component name(s)");
   if (problematic > 0) {
     list_lines({line("Component names may cause problems if they ", "contain: ", kCommas)});
     prepare_closing_note();

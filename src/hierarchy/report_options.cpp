@@ -80,7 +80,8 @@ Word copy_of(Word id) { return store(Record{id}.words()).id(); }
 
 /// Keeps the level's objects at the front, in their order, and returns how many there are.
 Word keep_objects_of(std::span<Word> objects, Word level) {
-  const auto dropped = std::ranges::remove_if(objects, [level](Word id) { return container_of(id) != level; });
+  const auto dropped =
+      std::ranges::remove_if(objects, [level](Word id) { return container_of(id) != level; });
   return std::ssize(objects) - std::ssize(dropped);
 }
 
@@ -131,7 +132,8 @@ void adjust_selection(const StreamSelection& streams, Source source, Word level)
 }
 
 void adjust_streams(const StreamOptions& copy, Source source, Word level) {
-  if (source == Source::own && interactive_mode() > 0 && reports_all_streams() != 0) copy.streams().select_all();
+  if (source == Source::own && interactive_mode() > 0 && reports_all_streams() != 0)
+    copy.streams().select_all();
   adjust_selection(copy.streams(), source, level);
   if (copy.further_options() <= 0) return;
   copy.further_options() = copy_of(copy.further_options());
@@ -210,9 +212,9 @@ BlockListOptions new_block_list_options() {
 }
 
 /// The option keywords of a CBLOCK sentence, by pairs: the first of a pair switches its flag off.
-constexpr std::array<Name, 18> kOptionKeywords{
-    "NOREPORT", "REPORT", "NOSORT", "SORT",     "NONE",   "ALL",    "NOINPUT",  "INPUT",  "NOUTIL",
-    "UTIL",     "NOHMBREF", "HMBREF", "NOSIZE", "SIZE", "NOCOST", "COST", "NODETAIL", "DETAIL"};
+constexpr std::array<Name, 18> kOptionKeywords{"NOREPORT", "REPORT", "NOSORT", "SORT", "NONE",     "ALL",
+                                               "NOINPUT",  "INPUT",  "NOUTIL", "UTIL", "NOHMBREF", "HMBREF",
+                                               "NOSIZE",   "SIZE",   "NOCOST", "COST", "NODETAIL", "DETAIL"};
 constexpr Word kAllOrNone = 3;
 
 void set_option(const BlockListOptions& options, const Name& keyword) {
@@ -256,7 +258,8 @@ void read_sentence(const BlockListOptions& options, const CblockSentences& sente
   constexpr Reporter kReporter{"CBRSM1"};
   const CblockSentences::Listed keywords = sentences.options(sentence);
   if (keywords.count > 0) {
-    for (const Name& keyword : Record{keywords.record}.fields<Name>(0, keywords.count)) set_option(options, keyword);
+    for (const Name& keyword : Record{keywords.record}.fields<Name>(0, keywords.count))
+      set_option(options, keyword);
   }
   const CblockSentences::Listed included = sentences.included(sentence);
   const CblockSentences::Listed excluded = sentences.excluded(sentence);
@@ -284,8 +287,8 @@ void IU_GETRPTOP(const Word& kind, Word& copy, Word& location) noexcept {
   const Word global = global_report_options_on() > 0
                           ? Record{glob2().report_options()}.word(kKinds[wanted - 1].global_word)
                           : 0;
-  const auto holder = first_of(levels_up_from(level),
-                               [wanted](Word at) { return HIERDT{at}.report_options(wanted) > 0; });
+  const auto holder =
+      first_of(levels_up_from(level), [wanted](Word at) { return HIERDT{at}.report_options(wanted) > 0; });
   if (!holder) {
     report_missing_options(wanted);
     return;

@@ -112,7 +112,8 @@ void IU_ECV_PARMS(const Word& level, Word* integers, Real* reals) noexcept {
   constexpr Word kConvergenceLevel = 7;
   const Results results =
       inherit(level, Climb::through_all_levels, kEquationOriented, equation_oriented_values, integers, reals);
-  if (results.is_unset(kConvergenceLevel)) results.integer(kConvergenceLevel) = settings().convergence_level();
+  if (results.is_unset(kConvergenceLevel))
+    results.integer(kConvergenceLevel) = settings().convergence_level();
   take_fallbacks(results, kEquationOriented);
 }
 
@@ -122,7 +123,8 @@ void IU_BCV_PARMS(const Word& level, Word* integers, Real* reals) noexcept {
   constexpr Word kEquationOrientedUse = 4;
   constexpr Word kLastTime = -7;
   constexpr std::array<Word, 2> kFollowingTimes{-8, -9};
-  const Results results = inherit(level, Climb::while_batch, kBatchConvergence, batch_values, integers, reals);
+  const Results results =
+      inherit(level, Climb::while_batch, kBatchConvergence, batch_values, integers, reals);
   if (results.is_unset(kConvergenceLevel)) {
     // The batch solver knows no level 4: it takes its own highest, 6.
     const Word wanted = settings().convergence_level();

@@ -91,8 +91,7 @@ class GroupReader {
       if (group.change_count() != 0) continue;
       kReporter.report(6, Severity::error, line("AT LEAST ONE SPEC-CHANGE SENTENCE MUST BE ENTERED UNDER"),
                        line("EVERY SPEC-GROUP SENTENCE."),
-                       line("SENTENCE ", shown_name(group),
-                            " HAS NO SPEC-CHANGE SENTENCES"));
+                       line("SENTENCE ", shown_name(group), " HAS NO SPEC-CHANGE SENTENCES"));
       sound_ = false;
     }
   }

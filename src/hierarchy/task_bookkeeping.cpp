@@ -25,7 +25,9 @@ Word element_count(const VariableTable& table, Word slot) {
   return table.entries().has(slot) ? table[slot].element_count() : 0;
 }
 
-bool is_active(const TSKREC& task, const IgnoredObjects& ignored) { return !ignored.has(task.id()) && task.is_active(); }
+bool is_active(const TSKREC& task, const IgnoredObjects& ignored) {
+  return !ignored.has(task.id()) && task.is_active();
+}
 
 std::vector<Word> active_tasks_below(Word level) {
   const IgnoredObjects ignored;
@@ -69,9 +71,9 @@ enum class SensorsCount : bool { no, yes };
 
 bool owner_kind_counts(Word kind, SensorsCount sensors) {
   const NodeKinds kinds = node_kinds();
-  const std::array<Word, 6> counted{code_of(kinds.block()),      code_of(kinds.transfer_block()),
-                                    code_of(kinds.calculator_block()), code_of(kinds.controller()),
-                                    code_of(kinds.balance_block()), kinds.stream()};
+  const std::array<Word, 6> counted{
+      code_of(kinds.block()),      code_of(kinds.transfer_block()), code_of(kinds.calculator_block()),
+      code_of(kinds.controller()), code_of(kinds.balance_block()),  kinds.stream()};
   return contains(counted, kind) || (sensors == SensorsCount::yes && kind == code_of(kinds.sensor()));
 }
 
@@ -96,9 +98,9 @@ GroupPairs group_members_below(Word level, SensorsCount sensors) {
       Word kind = 0;
       Word skip = 0;
       Word unread = 0;
-      IU_ADVARB(word_at(layout.first), layout.width, layout.count, word_at(layout.second), layout.second_width,
-                layout.second_count, connection_words, connection_table.width(), connection_table.count(), slot,
-                1, owner, kind, skip, unread);
+      IU_ADVARB(word_at(layout.first), layout.width, layout.count, word_at(layout.second),
+                layout.second_width, layout.second_count, connection_words, connection_table.width(),
+                connection_table.count(), slot, 1, owner, kind, skip, unread);
       if (skip != 0 || owner == 0) continue;
       if (contains(kOwnObjectClasses, table.details()[slot].object_kind())) {
         owner = table[slot].object();
@@ -179,12 +181,12 @@ void IU_CHKTASK(const Word& batch_block, Word& differs) noexcept {
   const BATBLK block{batch_block};
   const auto listed = words_of(block.sequential_tasks());
   const std::vector<Word> active = active_tasks_below(container_of(block.id()));
-  const bool missing =
-      std::ranges::any_of(active, [&listed](Word task) { return !contains(listed, task); });
+  const bool missing = std::ranges::any_of(active, [&listed](Word task) { return !contains(listed, task); });
   differs = missing || std::ssize(active) != std::ssize(listed) ? 1 : 0;
 }
 
-void IU_CHKVGL(const Word& batch_block, const Word& mode, Word& list, Word& total, Word& difference) noexcept {
+void IU_CHKVGL(const Word& batch_block, const Word& mode, Word& list, Word& total,
+               Word& difference) noexcept {
   constexpr Word kCompareOnly = 1;
   const Word id = batch_block;
   const Word wanted = mode;

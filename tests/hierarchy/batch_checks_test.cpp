@@ -46,7 +46,8 @@ TEST_F(BatchChecksTest, AVariableHasAnEquivalentWhenTheLibraryNamesOneInABatchLe
 
   IU_CHKEONAM(known, 0, result);
   EXPECT_EQ(result, 0);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKEONAM", 4, Severity::severe, "NOT IMPLEMENTED FOR THIS PROCMODE")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("CHKEONAM", 4, Severity::severe, "NOT IMPLEMENTED FOR THIS PROCMODE")));
 }
 
 using BatchExportLibraryTest = EngineTest;
@@ -78,8 +79,9 @@ TEST_F(BatchChecksTest, EachTaskVariableThatAnActionNamesIsTestedOnce) {
 
   EXPECT_THAT(asked, ElementsAre(first, second));
   ASSERT_THAT(messages(), ElementsAre(IsMessage("CKCNTRTS", 1, Severity::severe)));
-  EXPECT_THAT(messages()[0].lines, ElementsAre("      THERE IS NO EQUIVALENT EO VARIABLE FOR SM DEFINE \"V1      \"",
-                                               "      IN UNIT PROCEDURE \"T1      \""));
+  EXPECT_THAT(messages()[0].lines,
+              ElementsAre("      THERE IS NO EQUIVALENT EO VARIABLE FOR SM DEFINE \"V1      \"",
+                          "      IN UNIT PROCEDURE \"T1      \""));
 
   standin::level_modes(level).mode = 0;
   IU_CKCNTRTSK(level);
@@ -98,8 +100,9 @@ TEST_F(BatchChecksTest, EveryPairOfControllersOnOneOutputIsReported) {
   IU_CKCNTRCNTRL(level, 0);
 
   ASSERT_EQ(messages().size(), 3U);
-  EXPECT_THAT(messages()[0].lines, ElementsAre("      THESE TWO CONTROLLERS MANIPULATE THE SAME OUTPUT VARIABLE:",
-                                               "      \"C1      \" AND \"C2      \""));
+  EXPECT_THAT(messages()[0].lines,
+              ElementsAre("      THESE TWO CONTROLLERS MANIPULATE THE SAME OUTPUT VARIABLE:",
+                          "      \"C1      \" AND \"C2      \""));
   EXPECT_THAT(messages()[1], IsMessage("CHKCNTRL", 2, Severity::error, "\"C1 \" AND \"C3 \""));
   EXPECT_THAT(messages()[2], IsMessage("CHKCNTRL", 2, Severity::error, "\"C2 \" AND \"C3 \""));
   EXPECT_THAT(asked, IsEmpty());
@@ -118,8 +121,9 @@ TEST_F(BatchChecksTest, ControllerVariablesWithoutEquivalentsAreReportedInMode1O
 
   IU_CKCNTRCNTRL(level, 1);
   EXPECT_THAT(asked, ElementsAre(output, input, known));
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKCNTRL", 1, Severity::severe, "\"OUT \" IN CONTROLLER \"C1 \""),
-                                      IsMessage("CHKCNTRL", 1, Severity::severe, "\"IN \" IN CONTROLLER \"C1 \"")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("CHKCNTRL", 1, Severity::severe, "\"OUT \" IN CONTROLLER \"C1 \""),
+                          IsMessage("CHKCNTRL", 1, Severity::severe, "\"IN \" IN CONTROLLER \"C1 \"")));
 
   take_messages();
   standin::level_modes(level).process = 0;
@@ -202,7 +206,8 @@ TEST_F(DebugLevelTest, ABatchLevelTakesTheFirstLevelSetOnTheWayUp) {
 TEST_F(DebugLevelTest, OtherLevelsFollowTheEnvironment) {
   standin::level_modes(level).process = 0;
   EXPECT_EQ(debug_of(level), 0);
-  for (const auto& [text, expected] : {std::pair{"Yes", 1}, {"y", 1}, {"1", 1}, {"No", 0}, {" Y", 0}, {"", 0}}) {
+  for (const auto& [text, expected] :
+       {std::pair{"Yes", 1}, {"y", 1}, {"1", 1}, {"No", 0}, {" Y", 0}, {"", 0}}) {
     setenv("KVMIXEDMODEDEBUGGING", text, 1);
     EXPECT_EQ(debug_of(level), expected) << text;
   }

@@ -42,7 +42,8 @@ class BatchLevelTest : public FlowsheetTest {
     const AccessVector offsets{VectorKind::offsets, 1};
     offsets.at(offsets.new_position()) = number;
     const AccessVector codes{VectorKind::codes, 1};
-    codes.at(codes.new_position()) = standin::VariableCode{1, 20, standin::VariableCode::kRealArea, 0}.encoded();
+    codes.at(codes.new_position()) =
+        standin::VariableCode{1, 20, standin::VariableCode::kRealArea, 0}.encoded();
     entry.offsets_position() = -offsets.new_position();
     entry.codes_position() = codes.new_position();
     flowsheet_options().variable_details()[made].name() = name;
@@ -52,7 +53,8 @@ class BatchLevelTest : public FlowsheetTest {
   }
 
   /// A task of the level that works on the variables; it is active unless said otherwise.
-  TSKREC task(std::string_view name, std::initializer_list<Word> slots, bool active = true, Word in_level = 0) {
+  TSKREC task(std::string_view name, std::initializer_list<Word> slots, bool active = true,
+              Word in_level = 0) {
     const auto made = allocate<TSKREC>(kTaskSize + std::ssize(slots));
     made.word(5) = std::ssize(slots);
     made.word(6) = kTaskSize;
@@ -64,8 +66,8 @@ class BatchLevelTest : public FlowsheetTest {
   }
 
   /// A controller of the level with other variables and output variables.
-  CTLREC controller(std::string_view name, std::initializer_list<Word> inputs, std::initializer_list<Word> outputs,
-                    Word in_level = 0) {
+  CTLREC controller(std::string_view name, std::initializer_list<Word> inputs,
+                    std::initializer_list<Word> outputs, Word in_level = 0) {
     const Word size = 30 + std::ssize(inputs) + std::ssize(outputs);
     const auto made = allocate<CTLREC>(size);
     made.word(17) = std::ssize(inputs);

@@ -71,12 +71,13 @@ TEST_F(NameChecksTest, ListsBadAndSharedNamesOfEveryLevelAndTheComponents) {
       "         A B      NA,CL    ",
       "      Component names may cause problems if they contain: ,",
   });
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("DUP_BLKS", 1, Severity::error,
-                                    "Due to bad object name(s) or potential object name conflict(s) shown above, "
-                                    "equation oriented features are disabled."),
-                          IsMessage("DUP_BLKS", 3, Severity::note,
-                                    "Problematic chararacter(s) in EO component name(s) shown above")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("DUP_BLKS", 1, Severity::error,
+                            "Due to bad object name(s) or potential object name conflict(s) shown above, "
+                            "equation oriented features are disabled."),
+                  IsMessage("DUP_BLKS", 3, Severity::note,
+                            "Problematic chararacter(s) in EO component name(s) shown above")));
   EXPECT_EQ(message_context().word(11), 13);
   EXPECT_EQ(message_context().pending_note(), 0);
 }
@@ -101,10 +102,10 @@ TEST_F(NameChecksTest, SharedNamesListAllTheirKindsAndReactionsCountAtTheTop) {
 TEST_F(NameChecksTest, SixComponentNamesFillALine) {
   declare_components({"A*", "B*", "C*", "D*", "E*", "F*", "G*"});
   EXPECT_EQ(IU_DUP_BLKS(0), 7);
-  EXPECT_THAT(std::vector(output().begin(), output().begin() + 4),
-              ElementsAre("", "      Invalid EO component name(s)",
-                          "         A*       B*       C*       D*       E*       F*       ",
-                          "         G*       "));
+  EXPECT_THAT(
+      std::vector(output().begin(), output().begin() + 4),
+      ElementsAre("", "      Invalid EO component name(s)",
+                  "         A*       B*       C*       D*       E*       F*       ", "         G*       "));
 }
 
 TEST_F(NameChecksTest, SoundNamesGiveNoListingAndNoMessage) {
@@ -128,12 +129,14 @@ TEST_F(NameChecksTest, BatchLevelsAreListedWithLongPathsShortenedOnTheTerminal) 
   message_context().interactive() = 1;
 
   EXPECT_EQ(IU_BAT_BLKS(0), 2);
-  EXPECT_THAT(output(), ElementsAre("", "      Batch hierachy is encountered", "         TOP", "         " + path));
+  EXPECT_THAT(output(),
+              ElementsAre("", "      Batch hierachy is encountered", "         TOP", "         " + path));
   EXPECT_THAT(terminal(), ElementsAre("", "      Batch hierachy is encountered", "         TOP",
                                       "         ..." + path.substr(13)));
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("BAT_BLKS", 1, Severity::error,
-                                                "Due to the presence of batch hierarchy(s) shown above, equation "
-                                                "oriented features are disabled.")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("BAT_BLKS", 1, Severity::error,
+                                    "Due to the presence of batch hierarchy(s) shown above, equation "
+                                    "oriented features are disabled.")));
   EXPECT_EQ(message_context().word(11), 5);
 }
 

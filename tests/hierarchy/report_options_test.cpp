@@ -124,7 +124,8 @@ TEST_F(ReportOptionsTest, AnInheritedRecordComesWithoutItsLists) {
   cblock.word(12) = list({block_out});
   const Record unit = options(17);
   unit.word(12) = list({block_out});
-  for (const auto& [kind, record] : {std::pair{kBlock, block}, {kStream, stream}, {kCblock, cblock}, {kUnit, unit}})
+  for (const auto& [kind, record] :
+       {std::pair{kBlock, block}, {kStream, stream}, {kCblock, cblock}, {kUnit, unit}})
     HIERDT{outer}.report_options(kind) = record.id();
   expect_no_records_left();
 
@@ -140,7 +141,8 @@ TEST_F(ReportOptionsTest, AnInheritedRecordComesWithoutItsLists) {
   const Record units = copy(kUnit);
   EXPECT_THAT(units.words(10, 4), ElementsAre(0, 0, 0, 1013));
 
-  for (const auto& [kind, made] : {std::pair{kBlock, blocks}, {kStream, streams}, {kCblock, cblocks}, {kUnit, units}})
+  for (const auto& [kind, made] :
+       {std::pair{kBlock, blocks}, {kStream, streams}, {kCblock, cblocks}, {kUnit, units}})
     IU_DELRPTOP(kind, made.id(), made.location());
 }
 
@@ -223,7 +225,8 @@ TEST_F(ReportOptionsTest, NoRecordUpToTheTopIsReportedEvenWithAGlobalOne) {
   switch_global_on(27, options(17).id());
   expect_no_records_left();
   EXPECT_EQ(copy(kUnit).id(), 0);
-  ASSERT_THAT(messages(), ElementsAre(IsMessage("GETRPTOP", 1, Severity::severe, "Error retrieving UNIT report")));
+  ASSERT_THAT(messages(),
+              ElementsAre(IsMessage("GETRPTOP", 1, Severity::severe, "Error retrieving UNIT report")));
   EXPECT_THAT(messages()[0].lines, ElementsAre("      Error retrieving UNIT   report options",
                                                "      IU_RPTOPT call type =     4"));
   EXPECT_EQ(copy(7).id(), 0);
@@ -259,8 +262,12 @@ class CblockChainTest : public EngineTest {
       for (const Name& name : s.options) words.insert(words.end(), name.words.begin(), name.words.end());
       return std::pair{std::ssize(s.options), store(words).id()};
     });
-    record.word(11) = pairs(entered, [](const Entered& s) { return std::pair{std::ssize(s.included), store(s.included).id()}; });
-    record.word(12) = pairs(entered, [](const Entered& s) { return std::pair{std::ssize(s.excluded), store(s.excluded).id()}; });
+    record.word(11) = pairs(entered, [](const Entered& s) {
+      return std::pair{std::ssize(s.included), store(s.included).id()};
+    });
+    record.word(12) = pairs(entered, [](const Entered& s) {
+      return std::pair{std::ssize(s.excluded), store(s.excluded).id()};
+    });
     std::vector<Word> values;
     for (const Entered& s : entered) values.push_back(s.value);
     record.word(13) = store(values).id();

@@ -60,7 +60,8 @@ TEST_F(SolverParametersTest, NoLevelGivesTheDefaults) {
   settings().default_batch_option() = 9;
   IU_BCV_PARMS(0, integers.data(), reals.data());
   EXPECT_THAT(integers, ElementsAre(10, 2, 2, 0, 9, 500, 6, 5, 2, 1, 1, 50, 1, 0, 2, 99999999, 0, 1));
-  EXPECT_THAT(reals, ElementsAre(0.0001, -5.0, 0.9, 1.0, 360000.0, 36.0, 36.0, 36.0, 36.0, 0.1, 10.0, 0.01, 0.1));
+  EXPECT_THAT(reals,
+              ElementsAre(0.0001, -5.0, 0.9, 1.0, 360000.0, 36.0, 36.0, 36.0, 36.0, 0.1, 10.0, 0.01, 0.1));
   IU_ECV_PARMS(0, integers.data(), reals.data());
   EXPECT_EQ(integers[6], 4);
 
@@ -70,8 +71,8 @@ TEST_F(SolverParametersTest, NoLevelGivesTheDefaults) {
 
   IU_BEO_PARMS(0, integers.data(), reals.data());
   EXPECT_THAT(integers, ElementsAre(0, 0, 0, 4, 3, 0, 0, 0, 150, 5, 0, 1, 1, 100, 0, 2, 99999999, 1));
-  EXPECT_THAT(reals, ElementsAre(360000.0, 36.0, 3.6, 3.6, 180.0, 0.5, 0.0005, 0.0005, 1E-05, 1E-05, 0.1, 1E-05,
-                                 1E-05));
+  EXPECT_THAT(reals, ElementsAre(360000.0, 36.0, 3.6, 3.6, 180.0, 0.5, 0.0005, 0.0005, 1E-05, 1E-05, 0.1,
+                                 1E-05, 1E-05));
 }
 
 TEST_F(SolverParametersTest, TheInnermostValueThatIsSetWins) {

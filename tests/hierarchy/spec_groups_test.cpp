@@ -31,12 +31,12 @@ class SpecGroupsTest : public EngineTest {
   };
 
   SpecGroupsTest() {
-    standin::define_keywords(40, {{.keyword = "NAME"},
-                                  {.keyword = "VALUE", .integer_default = kDefaultValue},
-                                  {.keyword = "RECORD"}});
+    standin::define_keywords(
+        40,
+        {{.keyword = "NAME"}, {.keyword = "VALUE", .integer_default = kDefaultValue}, {.keyword = "RECORD"}});
     standin::define_keywords(41, {{.keyword = "NAME"}, {.keyword = "VAR"}});
-    tables().sentences() = standin::define_sentences(
-        42, {{.keyword = "SPEC-GROUP", .keyword_table = 40}, {.keyword = "SPEC-CHANGE", .keyword_table = 41}});
+    tables().sentences() = standin::define_sentences(42, {{.keyword = "SPEC-GROUP", .keyword_table = 40},
+                                                          {.keyword = "SPEC-CHANGE", .keyword_table = 41}});
   }
 
   static Word vector(const std::vector<Word>& words) { return store(words).id(); }
@@ -103,8 +103,8 @@ class SpecGroupsTest : public EngineTest {
 
  private:
   void chain(const Sentence& made) {
-    (paragraph.sentence_count() == 0 ? paragraph.first_sentence() : Sentence{paragraph.last_sentence()}.next()) =
-        made.id();
+    (paragraph.sentence_count() == 0 ? paragraph.first_sentence()
+                                     : Sentence{paragraph.last_sentence()}.next()) = made.id();
     paragraph.last_sentence() = made.id();
     ++paragraph.sentence_count();
   }
@@ -118,9 +118,10 @@ TEST_F(SpecGroupsTest, ChangesJoinEveryGroupOfTheirNameAsCopies) {
   add(std::vector<Change>{{"G9", variable}, {"G1", variable, 3, 2.5}, {"G2", variable}});
 
   EXPECT_EQ(process(), 2);
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("SGSMPR", 7, Severity::error,
-                                                "NAMES OF SPEC-GROUP SENTENCES MUST BE UNIQUE. SENTENCE G1 HAS "
-                                                "BEEN ENTERED TWICE")));
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("SGSMPR", 7, Severity::error,
+                                    "NAMES OF SPEC-GROUP SENTENCES MUST BE UNIQUE. SENTENCE G1 HAS "
+                                    "BEEN ENTERED TWICE")));
   const std::vector<Record> chained = groups();
   ASSERT_EQ(chained.size(), 3U);
   EXPECT_THAT(owner.words(), ElementsAre(3, chained[0].id(), chained[2].id()));
@@ -148,13 +149,14 @@ TEST_F(SpecGroupsTest, EveryFaultIsReportedAndTheGroupsStay) {
   add(std::vector<Change>{{"G3", 0}, {"G3", variable}});
 
   EXPECT_EQ(process(), 2);
-  EXPECT_THAT(messages(),
-              ElementsAre(IsMessage("SGSMPR", 1, Severity::error, "NAME MUST BE SPECIFIED FOR ALL SPEC-GROUP"),
-                          IsMessage("SGSMPR", 3, Severity::error, "VAR MUST BE ENTERED FOR EVERY SPEC-CHANGE"),
-                          IsMessage("SGSMPR", 6, Severity::error,
-                                    "AT LEAST ONE SPEC-CHANGE SENTENCE MUST BE ENTERED UNDER EVERY SPEC-GROUP "
-                                    "SENTENCE. SENTENCE HAS NO SPEC-CHANGE SENTENCES"),
-                          IsMessage("SGSMPR", 6, Severity::error, "SENTENCE G2 HAS NO SPEC-CHANGE SENTENCES")));
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(IsMessage("SGSMPR", 1, Severity::error, "NAME MUST BE SPECIFIED FOR ALL SPEC-GROUP"),
+                  IsMessage("SGSMPR", 3, Severity::error, "VAR MUST BE ENTERED FOR EVERY SPEC-CHANGE"),
+                  IsMessage("SGSMPR", 6, Severity::error,
+                            "AT LEAST ONE SPEC-CHANGE SENTENCE MUST BE ENTERED UNDER EVERY SPEC-GROUP "
+                            "SENTENCE. SENTENCE HAS NO SPEC-CHANGE SENTENCES"),
+                  IsMessage("SGSMPR", 6, Severity::error, "SENTENCE G2 HAS NO SPEC-CHANGE SENTENCES")));
   const std::vector<Record> chained = groups();
   ASSERT_EQ(chained.size(), 3U);
   EXPECT_THAT(chained[0].words(2, 2), ElementsAre(0, 0));

@@ -7,14 +7,15 @@
 namespace flowdeck {
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 
 using TaskBookkeepingTest = BatchLevelTest;
 
 TEST_F(TaskBookkeepingTest, ChangedTasksGetFreshStoresAndTheActiveOnesANewList) {
   const Word owner = block("B1", level);
-  const TSKREC changed = task("T1", {variable(owner, "V1", 1), variable(owner, "V2", 2), variable(owner, "V4", 4)});
+  const TSKREC changed =
+      task("T1", {variable(owner, "V1", 1), variable(owner, "V2", 2), variable(owner, "V4", 4)});
   changed.changed() = 1;
   const TSKREC idle = task("T2", {}, false);
   const TSKREC ignored = task("T3", {});
