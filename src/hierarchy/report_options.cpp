@@ -1,4 +1,5 @@
 // The report options in force at a level, as a private copy, and the chain of CBLOCK options.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -80,9 +81,9 @@ Word copy_of(Word id) { return store(Record{id}.words()).id(); }
 
 /// Keeps the level's objects at the front, in their order, and returns how many there are.
 Word keep_objects_of(std::span<Word> objects, Word level) {
-  const auto dropped =
-      std::ranges::remove_if(objects, [level](Word id) { return container_of(id) != level; });
-  return std::ssize(objects) - std::ssize(dropped);
+  const auto kept_end =
+      std::remove_if(objects.begin(), objects.end(), [level](Word id) { return container_of(id) != level; });
+  return kept_end - objects.begin();
 }
 
 struct Kept {
