@@ -27,7 +27,7 @@ class BatchLevelTest : public FlowsheetTest {
 
   /// A block of the level whose real `number` is the value of each variable made for it.
   Word block(std::string_view name, Word in_level) {
-    const Word id = make({.size = 40, .reals = 20});
+    const Word id = make({.size = 40, .reals = 120});
     FlowsheetObject{id}.kind() = node_kinds().block();
     standin::add_object(name, HDKIND::block, id, in_level);
     ++problem().block_count();
