@@ -122,12 +122,12 @@ void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& sectio
     if (method == ReferenceState::symmetric) report_missing_constants(check);
     return;
   }
-  if (constants == ReferenceState::symmetric && method == ReferenceState::unsymmetric) {
-    report_mismatch(check, constants);
-  } else if (constants == ReferenceState::unsymmetric && method == ReferenceState::symmetric &&
-             activities == kUnsymmetricActivities) {
-    report_mismatch(check, constants);
-  }
+  const bool symmetric_constants =
+      constants == ReferenceState::symmetric && method == ReferenceState::unsymmetric;
+  const bool unsymmetric_constants = constants == ReferenceState::unsymmetric &&
+                                     method == ReferenceState::symmetric &&
+                                     activities == kUnsymmetricActivities;
+  if (symmetric_constants || unsymmetric_constants) report_mismatch(check, constants);
 }
 
 }  // namespace flowdeck

@@ -45,10 +45,13 @@ Word defined_attribute(const Name& name) {
 Word defined_substream(const Name& name) {
   Word substream = 0;
   SHS_FIPH(name, substream);
-  if (substream != 0) return substream;
-  Word row = 0;
-  IU_BULIN(tables().substreams(), name, row);
-  return row != 0 ? LDSSCL(row) : 0;
+  if (substream == 0) {
+    Word row = 0;
+    IU_BULIN(tables().substreams(), name, row);
+    if (row != 0) substream = LDSSCL(row);
+  }
+  // A substream is of use only with its class.
+  return substream != 0 && names_record(SUBREC{substream}.substream_class()) ? substream : 0;
 }
 
 /// Fills in the entries that the sentence names, and says how many values they take.
@@ -184,7 +187,6 @@ void translate(Word paragraph_id, ClassSource source) {
   record.name() = name;
   const Word attribute_values = add_attributes(record, attributes);
   record.attribute_value_count() = attribute_values;
-  record.substream_count() = 0;
   record.value_count() = add_substreams(record, substreams, attribute_values);
   record.last_header_word() = 11;
 

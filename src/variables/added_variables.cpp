@@ -10,6 +10,7 @@
 #include "platform/variable_access.h"
 #include "shared/hierarchy.h"
 #include "shared/variable_access.h"
+#include "variables/entered_variables.h"
 #include "variables/resolution.h"
 
 namespace flowdeck {
@@ -62,11 +63,6 @@ class SyntheticDescription {
  private:
   Word id_;
 };
-
-Word variable_code(Word element, Word type, Word area, Word suffix) {
-  const Word code = std::abs(element) * 10000 + type * 100 + area * 10 + suffix;
-  return element < 0 ? -code : code;
-}
 
 /// The location of the two-word ID of the object, by the kind that the variable-access library gives.
 void copy_object_name(Word kind, Word object, const ACCTB2& detail) {
@@ -144,12 +140,6 @@ Word enter(const AddedVariable& added, ResolvedVariable& variable) {
   detail.second_name() = variable.second_name;
   release(variable.variable_name);
   return row;
-}
-
-void release_results(const ResolvedVariable& variable) {
-  release_all(std::array{variable.units_label_record, variable.eo_name, variable.description,
-                         variable.variable_name});
-  if (variable.vector) variable.vector->release();
 }
 
 }  // namespace

@@ -48,8 +48,6 @@ struct ParameterEntry : Entry {
 
 /// The parameters that have been given initial values.
 struct InitialValueList : Record {
-  static constexpr Word kFirstRoom = 5;
-
   using Record::Record;
   Word& count() const { return word(0); }
   Entries<ParameterEntry> parameters() const { return {address(1), 2, count()}; }

@@ -77,7 +77,6 @@ constexpr std::array<ParagraphType, 24> kParagraphTypes{{
 
 constexpr Word kLegacyBlockKind = 6;
 constexpr Real kGaugeOffset = -99999;
-constexpr Word kSentenceColumn = 7;
 
 /// The sentence table of a paragraph, by its number; 0 when the language has no such paragraph.
 Word paragraph_sentences(Word paragraph) {
@@ -357,14 +356,12 @@ bool redirect_user_model_variable(Resolution& resolution) {
       rename_sentence(sentence, "STREAMS");
       return false;
     }
-    if (curve) {
-      description.count(kCurveNameRow) = description.position(kCurveNameRow) = 0;
-    } else {
-      rename_sentence(sentence, "PARM");
-      description.count(kFlagRow) = description.position(kFlagRow) = 0;
-    }
+    const Word cleared = curve ? kCurveNameRow : kFlagRow;
+    if (!curve) rename_sentence(sentence, "PARM");
+    if (description.has(cleared)) description.count(cleared) = description.position(cleared) = 0;
     DMS_FIBLK(owner, variable.object);
-    if (description.count(VariableDescription::kObjectRow) == 1) {
+    if (description.has(VariableDescription::kObjectRow) &&
+        description.count(VariableDescription::kObjectRow) == 1) {
       description.value(VariableDescription::kObjectRow) = variable.object;
     }
     return false;

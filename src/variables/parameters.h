@@ -3,6 +3,7 @@
 
 #include "shared/record.h"
 #include "shared/records/globals.h"
+#include "variables/description.h"
 
 namespace flowdeck {
 
@@ -25,6 +26,15 @@ struct LocalParameterPool : Record {
 
 /// The current value of user parameter P is word P - 1.
 inline RealRecord user_parameter_values() { return RealRecord{glob2().user_parameters()}; }
+
+/// The words of a row whose values are two-word names, up to `at_most`, and never beyond the values record.
+inline std::span<Word> name_words(const VariableDescription& description, Word row, Word at_most) {
+  if (!description.has(row)) return {};
+  const Record values = description.integers();
+  const Word first = description.position(row);
+  const Word count = std::min({2 * description.count(row), at_most, values.size() - first});
+  return values.words(first, count);
+}
 
 /// Makes `value` the initial value of parameter `number` that the object being read gives.
 void record_initial_value(Word number, Real value);

@@ -11,6 +11,7 @@
 #include "shared/records/components.h"
 #include "shared/records/keyword_tables.h"
 #include "variables/parameter_messages.h"
+#include "variables/parameters.h"
 
 namespace flowdeck {
 namespace {
@@ -88,13 +89,13 @@ Outcome find_positions(const ParameterType& type, const VariableDescription& des
   for (Word k = 0; k < type.id_count; ++k) {
     const Word row = kFirstIdRow + k;
     if (!description.has(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
-    const Name id = description.value<Name>(row);
+    const std::span<Word> given = name_words(description, row, 4);
+    const Name id = given.size() >= 2 ? as<Name>(given[0]) : no_id();
     positions.first[k] = position_of(type.lookup, id);
     if (positions.first[k] < 1)
       return report_unknown_id(kUnknown[k], id, type.lookup == Lookup::group && k < 2);
     if (type.type == kElectrolytePair) {
-      const Word second =
-          position_of(type.lookup, description.integers().field<Name>(description.position(row) + 2));
+      const Word second = given.size() == 4 ? position_of(type.lookup, as<Name>(given[2])) : 0;
       positions.second[k] = second >= 1 ? second : imiss();
     }
   }
@@ -243,7 +244,7 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
   DMS_INTCHR(label.address(10), 1, 4, data_set);
   for (Word k = 1; k <= c; ++k) {
     label.field<Keyword>(5 * k + 7) = Keyword{id_keyword(type, k)};
-    label.field<Name>(5 * k + 10) = description.value<Name>(k + 1);
+    std::ranges::copy(name_words(description, k + 1, 2), label.address(5 * k + 10));
   }
   if (with_element) {
     label.field<Name>(5 * c + 12) = Name{"ELEMENT"};
@@ -255,9 +256,18 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
 Word given_label(const VariableDescription& description, Word row) {
   const Record label = allocate(8);
   std::ranges::fill(label.words(), kBlankWord);
-  const Word words = std::min<Word>(2 * description.count(row), 8);
-  std::ranges::copy(description.integers().words(description.position(row), words), label.address());
+  std::ranges::copy(name_words(description, row, 8), label.address());
   return label.id();
+}
+
+/// The element that the description names, or 1 after a warning where it names none or needs none.
+Word element_of(const ParameterType& type, const VariableDescription& description, const Name& name,
+                Word element_count) {
+  if (type.element_row == 0) return 1;
+  const bool given_element = description.has(type.element_row);
+  if (!given_element && element_count >= 2) report_element_wanted(name);
+  if (given_element && element_count == 1) report_element_not_wanted(name);
+  return given_element && element_count >= 2 ? description.first(type.element_row) : 1;
 }
 
 }  // namespace
@@ -284,16 +294,9 @@ Outcome resolve_property_parameter(Resolution& resolution) {
   if (find_positions(type, description, positions) == Outcome::rejected) return Outcome::rejected;
   const Word data_set = description.has(type.set_row) ? description.first(type.set_row) : 1;
   if (data_set < 1) return report_bad_data_set(data_set);
-  Word element = 1;
-  if (type.element_row != 0) {
-    const bool given_element = description.has(type.element_row);
-    if (!given_element && element_count >= 2) report_element_wanted(name);
-    if (given_element && element_count == 1) report_element_not_wanted(name);
-    if (given_element && element_count >= 2) {
-      element = description.first(type.element_row);
-      if (element < 1 || element > element_count) return report_bad_element(element, element_count);
-    }
-  }
+  const Word element = element_of(type, description, name, element_count);
+  if (element != 1 && (element < 1 || element > element_count))
+    return report_bad_element(element, element_count);
 
   Address address = address_of(kind, element, element_count, data_set, positions, table_id);
   if (contains(kBinaryTypes, type.type)) {

@@ -10,6 +10,7 @@
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "variables/parameter_messages.h"
+#include "variables/parameters.h"
 #include "variables/sentence_variables.h"
 
 namespace flowdeck {
@@ -110,7 +111,7 @@ Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction
   const Word type = PT_LOOKUP_F(quantity.data(), quantity.size());
   variable.units_type = type == -1 ? 0 : type;
 
-  if (trimmed(name) != "") {
+  if (!trimmed(name).empty()) {
     variable.variable_name = name_record(name, 4, 0);
     variable.eo_name = name_record(trimmed(unpack(reaction.name())) + "." + trimmed(name), 0, 1);
   }
@@ -123,11 +124,10 @@ Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction
   DMS_NUM2CH(0, label.word(7));
   label.field<Name>(8) = Name{trimmed(first_part).substr(0, 8)};
   if (naming != Naming::model_parameter) label.field<Name>(10) = Name{trimmed(second_part).substr(0, 8)};
-  const auto labels = description.has(kLabelRow) ? description.integers().fields<Name>(
-                                                       description.position(kLabelRow),
-                                                       std::min<Word>(description.count(kLabelRow), 4))
-                                                 : std::span<Name>{};
-  for (Word k = 0; k < std::ssize(labels); ++k) label.field<Name>(kLabelArea + 3 * k) = labels[k];
+  const std::span<Word> labels = name_words(description, kLabelRow, 8);
+  for (Word k = 0; 2 * k + 1 < std::ssize(labels); ++k) {
+    label.field<Name>(kLabelArea + 3 * k) = as<Name>(labels[2 * k]);
+  }
   variable.units_label_record = label.id();
   find_units(resolution);
   return Outcome::resolved;

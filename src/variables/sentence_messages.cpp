@@ -63,20 +63,19 @@ bool report_no_sentence(const Keyword& sentence) {
                 line("PARAGRAPH.  ", kIgnoredHere));
 }
 
-void report_unknown_steam_unit(const Name& unit) {
-  kReporter.report(8, Severity::error, line("UNIT NAME ", marked(unit), " DOES NOT MATCH"),
-                   line("ANY OF THE STEAM SYSTEM UNIT NAMES,"));
+bool report_unknown_steam_unit(const Name& unit) {
+  return reject(8, Severity::error, line("UNIT NAME ", marked(unit), " DOES NOT MATCH"),
+                line("ANY OF THE STEAM SYSTEM UNIT NAMES,"));
 }
 
-void report_too_few_streams(const Name& unit, Word stream, const Keyword& sentence) {
-  kReporter.report(9, Severity::error, line("UNIT NAME ", marked(unit), " DOES NOT HAVE"),
-                   line("(", integer(stream, 12), ") STREAMS AS IN ITS ", marked(sentence), "."));
+bool report_too_few_streams(const Name& unit, Word stream, const Keyword& sentence) {
+  return reject(9, Severity::error, line("UNIT NAME ", marked(unit), " DOES NOT HAVE"),
+                line("(", integer(stream, 12), ") STREAMS AS IN ITS ", marked(sentence), "."));
 }
 
-void report_not_steam_sentence(const Keyword& sentence) {
-  kReporter.report(
-      10, Severity::error, line(marked(sentence), " CANNOT BE ENTERED AS A SB-STREAM VAR"),
-      line("SENTENCE. ONLY ", in_quotes("OUTLETS"), " AND ", in_quotes("INLETS"), " ARE ALLOWED."));
+bool report_not_steam_sentence(const Keyword& sentence) {
+  return reject(10, Severity::error, line(marked(sentence), " CANNOT BE ENTERED AS A SB-STREAM VAR"),
+                line("SENTENCE. ONLY ", in_quotes("OUTLETS"), " AND ", in_quotes("INLETS"), " ARE ALLOWED."));
 }
 
 bool report_invalid_sentence(const Keyword& sentence) {

@@ -17,10 +17,8 @@ bool report_invalid_sentence(const Keyword& sentence);
 bool report_no_keyword(const Keyword& sentence);
 bool report_index_out_of_range(Word index, Word maximum, const Keyword& keyword);
 bool report_no_elements(const Keyword& keyword);
-
-// These leave the variable as it is.
-void report_unknown_steam_unit(const Name& unit);
-void report_too_few_streams(const Name& unit, Word stream, const Keyword& sentence);
-void report_not_steam_sentence(const Keyword& sentence);
+bool report_unknown_steam_unit(const Name& unit);
+bool report_too_few_streams(const Name& unit, Word stream, const Keyword& sentence);
+bool report_not_steam_sentence(const Keyword& sentence);
 
 }  // namespace flowdeck

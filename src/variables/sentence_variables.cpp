@@ -164,78 +164,87 @@ bool resolve_one_id(Target& target, const TKWTable& table) {
   return place_slot(target, j);
 }
 
-/// Sentences with two or three IDs. The slot follows the order in which the sentence reader lays them out.
+/// The place of ID i, from 1, and the size of its level; none after a message.
+struct IdPlace {
+  Word place = 1;
+  Word size = 1;
+};
+
+std::optional<IdPlace> place_of_id(Target& target, const TKWTable& table, Word i) {
+  const bool listed = kModes[target.mode].levels[i - 1] == Level::listed;
+  const bool is_given = target.id_given[i - 1];
+  const auto invalid = [&] {
+    report_invalid_id(target.ids[i - 1], i, table[i].keyword());
+    return std::nullopt;
+  };
+  IdPlace id;
+  if (is_given) {
+    const std::optional<Word> value = converted_id(target, table, i);
+    if (!value) return std::nullopt;
+    id.place = *value;
+  }
+  if (listed) {
+    id.size = target.L(target.P + target.T - target.t + 1);
+    if (id.size == 0 && target.mode > 6) {
+      report_no_sentence(target.sentence);
+      return std::nullopt;
+    }
+    if (id.size == 0) return invalid();
+    if (is_given) id.place = place_in_list(target, i, id.place, id.size);
+  } else {
+    id.size = target.L(target.P - target.t + i);
+  }
+  if (id.place < 1 || id.place > id.size) return invalid();
+  return id;
+}
+
+/// Sentences with two or three IDs. The slot follows the order in which the sentence reader lays them out:
+/// the listed level outermost, then the counted ones from the last ID row to the first.
 bool resolve_several_ids(Target& target, const TKWTable& table) {
-  const ModeShape& shape = kModes[target.mode];
-  const Word count_word = target.P + target.T - target.t + 1;
   std::array<Word, 3> j{1, 1, 1};
   std::array<Word, 3> size{1, 1, 1};
-  for (Word i = 1; i <= shape.id_count; ++i) {
-    const bool listed = shape.levels[i - 1] == Level::listed;
-    if (target.id_given[i - 1]) {
-      const std::optional<Word> value = converted_id(target, table, i);
-      if (!value) return false;
-      j[i - 1] = *value;
-    }
-    if (listed) {
-      const Word count = target.L(count_word);
-      size[i - 1] = count;
-      if (count == 0) {
-        return target.mode <= 6 ? report_invalid_id(target.ids[i - 1], i, table[i].keyword())
-                                : report_no_sentence(target.sentence);
-      }
-      if (target.id_given[i - 1]) {
-        j[i - 1] = place_in_list(target, i, j[i - 1], count);
-        if (j[i - 1] == 0) return report_invalid_id(target.ids[i - 1], i, table[i].keyword());
-      }
-    } else {
-      size[i - 1] = target.L(target.P - target.t + i);
-      if (j[i - 1] > size[i - 1] || j[i - 1] < 1) {
-        return report_invalid_id(target.ids[i - 1], i, table[i].keyword());
-      }
-    }
-    if (!target.id_given[i - 1]) target.result.element_count *= size[i - 1];
+  for (Word i = 1; i <= kModes[target.mode].id_count; ++i) {
+    const std::optional<IdPlace> id = place_of_id(target, table, i);
+    if (!id) return false;
+    j[i - 1] = id->place;
+    size[i - 1] = id->size;
+    if (!target.id_given[i - 1]) target.result.element_count *= id->size;
   }
-
-  // The listed level is outermost; the counted ones follow it from the last ID row to the first.
   Word slot = 0;
   switch (target.mode) {
     case 4: slot = (j[0] - 1) * size[1] + j[1]; break;
-    case 5: slot = (j[1] - 1) * size[0] + j[0]; break;
-    case 6: slot = (j[1] - 1) * size[0] + j[0]; break;
     case 7: slot = ((j[0] - 1) * size[2] + j[2] - 1) * size[1] + j[1]; break;
     case 8: slot = ((j[1] - 1) * size[2] + j[2] - 1) * size[0] + j[0]; break;
-    default: slot = ((j[2] - 1) * size[1] + j[1] - 1) * size[0] + j[0];
+    case 9: slot = ((j[2] - 1) * size[1] + j[1] - 1) * size[0] + j[0]; break;
+    default: slot = (j[1] - 1) * size[0] + j[0];
   }
   return place_slot(target, slot);
 }
 
 /// The place of a steam-system unit's stream among the units that the block lists.
-void resolve_steam_unit(Target& target, const TKWTable& table) {
+bool resolve_steam_unit(Target& target, const TKWTable& table) {
   constexpr Word kUnitRow = 4;
   constexpr Word kStreamRow = 5;
   const VariableDescription& description = target.description();
   const Word first_word = target.sentence.words[0];
   if (first_word != text_word("OUTL") && first_word != text_word("INLE")) {
-    report_not_steam_sentence(target.sentence);
-    return;
+    return report_not_steam_sentence(target.sentence);
   }
   const Name unit = description.name(kUnitRow);
-  const Word position = description.position(kStreamRow);
+  const Word position = description.has(kStreamRow) ? description.position(kStreamRow) : 0;
   const Word stream = position >= 1 && position < imiss() ? description.first(kStreamRow) : 1;
   const Word count = target.L(table[1].position());
   const Word first = target.L(table[2].position());
   const auto unit_at = [&](Word entry) { return as<Name>(target.L(first + 2 * entry - 2)); };
   for (Word entry = 1; entry <= count; ++entry) {
     if (unit_at(entry) != unit) continue;
-    if (entry + stream - 1 <= count && unit_at(entry + stream - 1) == unit) {
-      target.result.offset = entry + target.L(target.P) - 3 + stream;
-    } else {
-      report_too_few_streams(unit, stream, target.sentence);
+    if (entry + stream - 1 > count || unit_at(entry + stream - 1) != unit) {
+      return report_too_few_streams(unit, stream, target.sentence);
     }
-    return;
+    target.result.offset = entry + target.L(target.P) - 3 + stream;
+    return true;
   }
-  report_unknown_steam_unit(unit);
+  return report_unknown_steam_unit(unit);
 }
 
 /// A cost block's list of named streams: eight words an entry, after a count.
@@ -264,6 +273,42 @@ Word cost_sentence_at(Word visit) {
   return visit - kFirstGroup - (kLastOfSecondGroup - 4) + 30;
 }
 
+/// The running count of a cost block's positions.
+struct CostCount {
+  Word P = 0;
+  Word integers = 0;
+  Word marked = 0;  ///< The integer position that a row marks, from 1.
+};
+
+/// Adds the rows of a sentence of single values, up to the target keyword in the target's sentence.
+void count_single_values(const Target& target, const TKWTable& table, bool is_target, CostCount& count) {
+  const Word area = target.result.area;
+  const bool counts_all = area == 1 || target.mode != 0 || target.E == 1;
+  for (Word r = 1; r <= (is_target ? target.t : table.count()); ++r) {
+    const TKWRow keyword = table[r];
+    const Word type = code_of(keyword.data_type());
+    const Word kind = keyword.list_flag() != 0 ? 11 : (type > 49 ? 1 : type);
+    const Word width = kind == 11 && !(is_target && r == target.t) ? 2 : 1;
+    if (keyword.cell(3) == text_word("ZZZZ")) count.marked = count.integers + 1;
+    if (kind == 1) count.integers += width;
+    if (kind != 2 && counts_all) count.P += width;
+    if (kind == 2 && area == 2 && target.mode == 0 && target.E != 1) count.P -= width;
+  }
+}
+
+void count_sentence(const Target& target, const SKWRow& sentence, bool is_target, CostCount& count) {
+  if (sentence.keyword_table() == 0) return;
+  const Borrowed<TKWTable> table{sentence.keyword_table()};
+  if (sentence.mode() == 0) {
+    count_single_values(target, table, is_target, count);
+    return;
+  }
+  const Word area = target.result.area;
+  if (area == 1 || target.E == 1 || (target.mode != 0 && area == 2)) {
+    count.P += is_target ? target.t : table.count() + 1;
+  }
+}
+
 /// Counts a cost block's keyword position through the tables of all sentences before it, since the cost
 /// models' tables give none. The two tables become one, the common sentences first.
 void count_cost_position(Target& target, Word row, bool secondary) {
@@ -276,44 +321,16 @@ void count_cost_position(Target& target, Word row, bool secondary) {
   }
   const SKWTable joined{joined_id};
   const Word target_row = secondary ? row + primary_count : row;
-  const Word area = target.result.area;
-  const bool counts_integers = area == 1 || target.mode != 0 || target.E == 1;
-  Word P = 0;
-  Word integers = 0;
-  Word marked = 0;
+  CostCount count;
   for (Word visit = 1; visit <= joined.count() - 5; ++visit) {
     const Word s = cost_sentence_at(visit);
-    if (s > joined.count()) continue;
-    const SKWRow sentence = joined[s];
-    if (sentence.keyword_table() != 0) {
-      const Borrowed<TKWTable> table{sentence.keyword_table()};
-      const bool is_target = s == target_row;
-      if (sentence.mode() != 0) {
-        if (area == 1 || target.E == 1 || (target.mode != 0 && area == 2))
-          P += is_target ? target.t : table.count() + 1;
-      } else {
-        for (Word r = 1; r <= (is_target ? target.t : table.count()); ++r) {
-          const TKWRow keyword = table[r];
-          const Word type = code_of(keyword.data_type());
-          const Word kind = keyword.list_flag() != 0 ? 11 : (type > 49 ? 1 : type);
-          const Word width = kind == 11 && !(is_target && r == target.t) ? 2 : 1;
-          if (keyword.cell(3) == text_word("ZZZZ")) marked = integers + 1;
-          if (kind == 1) integers += width;
-          if (kind == 2) {
-            if (area == 2 && target.mode == 0 && target.E != 1) P -= width;
-          } else if (counts_integers) {
-            P += width;
-          }
-        }
-      }
-    }
+    if (s <= joined.count()) count_sentence(target, joined[s], s == target_row, count);
     if (s == target_row) break;
   }
-  target.P = P;
-  if (target.mode == 0 && marked != 0) {
-    const Borrowed<TKWTable> table{joined[target_row].keyword_table()};
-    if (table[target.t].cell(2) == text_word("ZZZZ")) target.result.units_type = target.L(marked);
-  }
+  target.P = count.P;
+  if (target.mode != 0 || count.marked == 0) return;
+  const Borrowed<TKWTable> table{joined[target_row].keyword_table()};
+  if (table[target.t].cell(2) == text_word("ZZZZ")) target.result.units_type = target.L(count.marked);
 }
 
 /// The 26-word record that names the variable for reports.
@@ -379,31 +396,16 @@ bool find_sentence(Target& target, Word& table_id, Word& row) {
   return true;
 }
 
-bool resolve(Target& target) {
-  const VariableDescription& description = target.description();
-  Word table_id = 0;
-  Word row = 0;
-  if (!find_sentence(target, table_id, row)) return false;
-  const bool secondary = table_id != target.address.primary_table;
-  const SKWRow sentence = SKWTable{table_id}[row];
-  target.mode = sentence.mode();
-  if (sentence.restriction() == 1 || target.mode < 0 || target.mode > kLastMode) {
-    return report_invalid_sentence(target.sentence);
-  }
-  if (target.mode == 1 && !(target.type() == kBlockVariable && description.has(target.row(3)))) {
-    return report_mode_one_sentence(target.sentence);
-  }
-
-  const Borrowed<TKWTable> table{sentence.keyword_table()};
-  const Word keyword_text = description.text(target.row(1));
+/// The keyword that VARIABLE names, and what its row says of its values; false after a message.
+bool read_keyword(Target& target, const TKWTable& table, const SKWRow& sentence, bool secondary) {
+  const Word keyword_text = target.description().text(target.row(1));
   if (keyword_text == 0) return report_no_keyword(target.sentence);
   target.keyword = leading<3>(stored_text(keyword_text));
   target.t = find_keyword_row(table, target.keyword);
   if (target.t == 0) return report_unknown_keyword(target.keyword, target.sentence);
   const TKWRow keyword = table[target.t];
-  if (keyword.access_rule() == 1 && target.resolution.read_access == 0) {
+  if (keyword.access_rule() == 1 && target.resolution.read_access == 0)
     return report_read_only(target.keyword);
-  }
   const std::optional<Word> area = area_of(table, keyword);
   if (!area) return report_not_numeric(target.keyword);
 
@@ -416,7 +418,38 @@ bool resolve(Target& target) {
   if (secondary && target.P < 0) target.P -= target.address.real_shift;
   result.units_type = keyword.units_type();
   result.result_flag = keyword.result_flag() != 0 ? keyword.result_flag() : sentence.result_flag();
+  return true;
+}
 
+/// The element of a keyword that holds several; false after a message.
+bool read_element(Target& target) {
+  if (target.E == 0) return true;
+  const VariableDescription& description = target.description();
+  const Word element_row = target.row(2);
+  const bool named = description.has(element_row) && given(description.first(element_row));
+  const bool whole_vector = target.type() == kWholeBlockVector;
+  target.element = named ? description.first(element_row) : 1;
+  target.element_flag = whole_vector && (!named || target.element == 0) ? -1 : 0;
+  if (whole_vector && target.element == 0) target.element = 1;
+  if (target.element < 1) return report_element_below(target.element, target.keyword);
+  return true;
+}
+
+bool resolve(Target& target) {
+  Word table_id = 0;
+  Word row = 0;
+  if (!find_sentence(target, table_id, row)) return false;
+  const bool secondary = table_id != target.address.primary_table;
+  const SKWRow sentence = SKWTable{table_id}[row];
+  target.mode = sentence.mode();
+  if (sentence.restriction() == 1 || target.mode < 0 || target.mode > kLastMode) {
+    return report_invalid_sentence(target.sentence);
+  }
+  if (target.mode == 1 && !(target.type() == kBlockVariable && target.description().has(target.row(3)))) {
+    return report_mode_one_sentence(target.sentence);
+  }
+  const Borrowed<TKWTable> table{sentence.keyword_table()};
+  if (!read_keyword(target, table, sentence, secondary)) return false;
   for (Word i = 1; i <= 3; ++i) {
     target.ids[i - 1] = id_value(target, i);
     target.id_given[i - 1] = given(target.ids[i - 1]);
@@ -426,23 +459,10 @@ bool resolve(Target& target) {
     if (!secondary && row == kStreamList) return place_in_stream_list(target, table);
     count_cost_position(target, row, secondary);
   }
-  if (target.E != 0) {
-    const Word element_row = target.row(2);
-    const bool named = description.has(element_row) && given(description.first(element_row));
-    target.element_flag = !named && target.type() == kWholeBlockVector ? -1 : 0;
-    target.element = named ? description.first(element_row) : 1;
-    if (named && target.element == 0 && target.type() == kWholeBlockVector) {
-      target.element = 1;
-      target.element_flag = -1;
-    }
-    if (target.element < 1) return report_element_below(target.element, target.keyword);
-  }
+  if (!read_element(target)) return false;
 
   if (target.mode == 0) return resolve_single_values(target);
-  if (target.mode <= 3 && target.type() == kSteamSystem) {
-    resolve_steam_unit(target, table);
-    return true;
-  }
+  if (target.mode <= 3 && target.type() == kSteamSystem) return resolve_steam_unit(target, table);
   if (target.mode <= 3) return resolve_one_id(target, table);
   return resolve_several_ids(target, table);
 }

@@ -90,7 +90,7 @@ std::string take_units(Resolution& resolution) {
     return padded("", kTextWidth);
   }
 
-  const std::string unit = text_of(description, kUnitRow);
+  std::string unit = text_of(description, kUnitRow);
   resolution.units_label = leading<4>(stored_text(description.text(kUnitRow)));
   Unit found = find_unit(Record{glob2().unit_labels()}.location(), quantity_type, resolution.units_label);
   variable.unit_index = found.number;
@@ -119,8 +119,7 @@ Outcome resolve_user_parameter(Resolution& resolution) {
   if (description.has(kLabelRow)) {
     const Record label = allocate(kLabelWords);
     std::ranges::fill(label.words(), kBlankWord);
-    const Word words = std::min<Word>(2 * description.count(kLabelRow), kLabelWords);
-    std::ranges::copy(description.integers().words(description.position(kLabelRow), words), label.address());
+    std::ranges::copy(name_words(description, kLabelRow, kLabelWords), label.address());
     variable.units_label_record = label.id();
   }
   return Outcome::resolved;
@@ -133,7 +132,7 @@ void user_parameter_units(Resolution& resolution) {
 
   ResolvedVariable& variable = resolution.variable;
   Real value = description.real_value(kInitialValueRow);
-  if (trimmed(unit) != "") value = IU_UU2SI(value, variable.units_type, unit.data(), unit.size());
+  if (!trimmed(unit).empty()) value = IU_UU2SI(value, variable.units_type, unit.data(), unit.size());
   const Word number = variable.offset + 1;
   // A local parameter's slot is no user parameter, and so has no place in the list of initial values.
   if (is_set(value) && variable.type == kUserParameter) record_initial_value(number, value);

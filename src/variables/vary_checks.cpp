@@ -18,6 +18,7 @@
 #include "shared/records/streams.h"
 #include "shared/scopes.h"
 #include "shared/variable_access.h"
+#include "variables/entered_variables.h"
 #include "variables/resolution.h"
 #include "variables/vary_messages.h"
 
@@ -127,18 +128,6 @@ Word sentence_number(VaryContext context) {
   return vary_words().sentence() + (counts_objective ? 1 : 0);
 }
 
-Word variable_code(const ResolvedVariable& variable, Word suffix) {
-  const Word digits = variable.type * 100 + code_of(variable.area) * 10 + suffix;
-  const Word code = std::abs(variable.element) * 10000 + digits;
-  return variable.element < 0 ? -code : code;
-}
-
-void release_results(const ResolvedVariable& variable) {
-  release_all(std::array{variable.units_label_record, variable.eo_name, variable.description,
-                         variable.variable_name});
-  if (variable.vector) variable.vector->release();
-}
-
 /// A whole vector of one element stands for that element.
 void take_single_element(ResolvedVariable& variable) {
   const WholeVector& vector = *variable.vector;
@@ -199,10 +188,10 @@ UnitLabel unit_label(const ResolvedVariable& variable) {
   }
   vary_words().global_location() = glob2().location();
   const Word unit = variable.unit_index;
-  const Word label_index =
-      unit != 0 ? 3 * unit - 2
-                : Table<UnitsSetRow>{glob2().global_units_set()}[variable.units_type].label_index();
+  const Table<UnitsSetRow> units_set{glob2().global_units_set()};
   UnitLabel label;
+  if (unit == 0 && !units_set.has(variable.units_type)) return label;
+  const Word label_index = unit != 0 ? 3 * unit - 2 : units_set[variable.units_type].label_index();
   DMS_GET_UOMLAB(Record{glob2().unit_labels()}.location(), variable.units_type, label_index, label);
   return label;
 }
@@ -240,7 +229,7 @@ void enter(const ContextRule& rule, Word sentence_id, const ResolvedVariable& va
     vary_row.word(6) = bounds_position;
   }
 
-  const Word code = variable_code(variable, kVaryCodeSuffix);
+  const Word code = variable_code(variable.element, variable.type, code_of(variable.area), kVaryCodeSuffix);
   w.at(VectorKind::codes, code_position) = code;
   w.at(VectorKind::offsets, offset_position) = variable.offset;
   const ACCTAB entry = w.variable_entries(row)[row];

@@ -17,7 +17,7 @@ class ChemistryCheckTest : public EngineTest {
  protected:
   static std::vector<Word> check(Word method_basis, Word section = 0) {
     take_messages();
-    const Word option_set = standin::add_option_set("ELECNRTL", method_basis);
+    const Word option_set = standin::add_option_set("IONICS", method_basis);
     const std::array<Real, 2> charges{0, 1};
     IU_CHKCHM(standin::add_chemistry("BRINE"), option_set, section, charges.data(), charges.data());
     return message_numbers();
@@ -78,7 +78,7 @@ TEST_F(ChemistryCheckTest, TheMessageNamesTheMethodAndTheSection) {
               ElementsAre(IsMessage("CHKCHM", 1, Severity::error,
                                     "CHEMICAL EQUILIBRIUM CONSTANTS SHOULD BE PROVIDED FOR CHEMISTRY "
                                     "\"BRINE \", BECAUSE PROPERTY MODELS IN GLOBAL PROPERTY METHOD "
-                                    "\"ELECNRTL\" ARE USING THE SYMMETRIC REFERENCE STATE FOR IONIC "
+                                    "\"IONICS \" ARE USING THE SYMMETRIC REFERENCE STATE FOR IONIC "
                                     "SPECIES. PLEASE EITHER PROVIDE THE CONSTANTS, OR")));
   constants(kUnsymmetric, 1);
   standin::hooks().activity_basis = 1;
@@ -86,7 +86,7 @@ TEST_F(ChemistryCheckTest, TheMessageNamesTheMethodAndTheSection) {
   EXPECT_THAT(messages(),
               ElementsAre(IsMessage("CHKCHM", 3, Severity::error,
                                     "ARE BASED ON THE UNSYMMETRIC REFERENCE STATE FOR IONIC SPECIES. "
-                                    "HOWEVER, THE PROPERTY MODELS IN PROPERTY METHOD \"ELECNRTL\" "
+                                    "HOWEVER, THE PROPERTY MODELS IN PROPERTY METHOD \"IONICS \" "
                                     "ASSIGNED TO FLOWSHEET SECTION \"PLANT\" ARE USING THE SYMMETRIC")));
   EXPECT_EQ(messages().front().lines.size(), 8);
 }

@@ -98,12 +98,15 @@ TEST_F(ClassAssignmentTest, AClassGivenWithPrecedenceStays) {
 TEST_F(ClassAssignmentTest, ALaterAssignmentOfEqualKindReplacesTheRecordsOfTheEarlier) {
   const Word id = bare_stream("FEED");
   assign(id, "THREE", Assignment::by_connection);
+  const Word extra_values = STRREC{id}.extra_values() = store(std::vector<Word>{1}).id();
   const std::vector<Word> left = records_left_by([&] { assign(id, "TWO", Assignment::by_connection); });
   const STRREC stream{id};
   EXPECT_EQ(class_of(id), Name{"TWO"});
   EXPECT_THAT(left, testing::UnorderedElementsAre(stream.flag_record(), stream.specification_record(),
                                                   stream.option_record(), stream.condition_record(),
                                                   stream.work_values()));
+  EXPECT_FALSE(is_live(extra_values));
+  EXPECT_EQ(stream.extra_values(), 0);
   EXPECT_THAT(messages(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "flowdeck/streams.h"
+#include "host/sample_properties.h"
 #include "shared/hierarchy.h"
 #include "shared/records/globals.h"
 #include "shared/records/properties.h"
@@ -16,12 +17,10 @@ using testing::IsEmpty;
 
 using Set = std::array<Word, 6>;
 
-constexpr DataType kOptionSetType{8};
-constexpr DataType kChemistryType{38};
-
 class PropertyOptionTest : public InputTest {
  protected:
   PropertyOptionTest() {
+    host::add_sample_property_options(language);
     fill_ins = {standin::add_option_set("FILLED"), 2, 0, 1, 5, 6};
     global = {standin::add_option_set("GLOBAL"), 20, 0, 1, 50, 60};
     glob2().property_option_fill_ins() = store(fill_ins).id();
@@ -32,17 +31,9 @@ class PropertyOptionTest : public InputTest {
     block = standin::add_object("B1", HDKIND::block, allocate(13).id());
   }
 
-  /// The option sentence, with `keyed` a KEY before the six options.
+  /// The option sentence; `keyed`, it begins with a key.
   Word options(std::string_view lines, bool keyed = false) {
-    std::vector<standin::KeywordDefinition> keywords;
-    if (keyed) keywords.push_back({.keyword = "KEY", .type = DataType::integer});
-    keywords.push_back({.keyword = "SET", .type = kOptionSetType});
-    keywords.push_back({.keyword = "SECOND", .type = DataType::integer});
-    keywords.push_back({.keyword = "CHEMISTRY", .type = kChemistryType});
-    keywords.push_back({.keyword = "TRUE-COMPS", .type = DataType::integer});
-    keywords.push_back({.keyword = "FIFTH", .type = DataType::integer});
-    keywords.push_back({.keyword = "SIXTH", .type = DataType::integer});
-    return read({{"OPTIONS", 1, keywords}}, lines).first_sentence();
+    return read(joined(keyed ? "KEY-OPTIONS\n  " : "PROP-OPTIONS\n  ", lines)).first_sentence();
   }
 
   static std::vector<Set> sets(Word count, Word sentence = 0, Word key_count = 0, Word overrides = 0,
@@ -94,7 +85,7 @@ TEST_F(PropertyOptionTest, ABlockInheritsTheSetOfTheNearestLevelThatHasOne) {
 }
 
 TEST_F(PropertyOptionTest, FurtherSetsCopyTheFirstAndUnsetValuesTakeTheFillIns) {
-  const Word sentence = options("OPTIONS SET=IDEAL TRUE-COMPS=1 SIXTH=9");
+  const Word sentence = options("OPTIONS SET=IDEAL TRUE-COMPS=1 OPTION-6=9");
   const Set first{option_set("IDEAL"), 2, 0, 1, 5, 9};
   EXPECT_THAT(sets(2, sentence), ElementsAre(first, first));
   EXPECT_THAT(Sentence{sentence}.vector(6), ElementsAre(9));
@@ -104,7 +95,7 @@ TEST_F(PropertyOptionTest, FurtherSetsCopyTheFirstAndUnsetValuesTakeTheFillIns) 
 
 TEST_F(PropertyOptionTest, EntriesBeyondWhatTheModelTakesAreReported) {
   const Word sentence =
-      options("OPTIONS SET=IDEAL TRUE-COMPS=1 / SET=ELEC TRUE-COMPS=1 / SET=IDEAL FIFTH=0 TRUE-COMPS=1");
+      options("OPTIONS SET=IDEAL TRUE-COMPS=1 / SET=ELEC TRUE-COMPS=1 / SET=IDEAL OPTION-5=0 TRUE-COMPS=1");
   const std::vector<Set> built = sets(2, sentence);
   EXPECT_THAT(messages(),
               ElementsAre(IsMessage("PROPOP", 1, Severity::error,
@@ -135,7 +126,7 @@ TEST_F(PropertyOptionTest, AChemistryIsCheckedWithTheChargesOfTheComponents) {
 
 TEST_F(PropertyOptionTest, KeyedEntriesGoToTheirPlaces) {
   const Word sentence = options("OPTIONS 7 SET=ELEC TRUE-COMPS=1 / 9 SET=IDEAL TRUE-COMPS=1", true);
-  const Word overrides = options("OPTIONS 1 SECOND=44", true);
+  const Word overrides = options("OPTIONS 1 OPTION-2=44", true);
   const std::vector<Word> key_list{9, 8, 7};
   const Record keys = store(key_list);
   const std::vector<Set> built = sets(3, sentence, 1, overrides, keys.id());

@@ -1,4 +1,6 @@
 #include "shared/records/objects.h"
+#include "shared/text.h"
+#include "standin/routines.h"
 #include "variables/variables_fixture.h"
 
 namespace flowdeck {
@@ -51,27 +53,20 @@ constexpr std::string_view kProbeInput = R"(BLOCK B1 PROBE
 class BlockVariables : public VariablesTest {
  protected:
   static constexpr Word kNames = 20;
-  static constexpr Word kValues = 30;
+  static constexpr Word kValues = 40;
 
   BlockVariables() {
     language.add_block_model("PROBE", probe_sentences());
-    define_type(14, "BLOCKVAR",
-                {{.keyword = "BLOCK", .type = DataType::block},
-                 text_row("SENTENCE"),
-                 text_row("VARIABLE"),
-                 integer_row("ELEMENT"),
-                 name_row("ID1"),
-                 name_row("ID2"),
-                 name_row("ID3"),
-                 {.keyword = "LABEL", .type = DataType::name, .list_flag = 1}});
-    define_type(47, "BLOCKVEC",
-                {{.keyword = "BLOCK", .type = DataType::block},
-                 text_row("SENTENCE"),
-                 text_row("VARIABLE"),
-                 integer_row("ELEMENT"),
-                 name_row("ID1"),
-                 name_row("ID2"),
-                 name_row("ID3")});
+    const std::vector<KeywordDefinition> rows{{.keyword = "BLOCK", .type = DataType::block},
+                                              text_row("SENTENCE"),
+                                              text_row("VARIABLE"),
+                                              integer_row("ELEMENT"),
+                                              name_row("ID1"),
+                                              name_row("ID2"),
+                                              name_row("ID3"),
+                                              {.keyword = "LABEL", .type = DataType::name, .list_flag = 1}};
+    define_type(14, "BLOCKVAR", rows);
+    define_type(47, "BLOCKVEC", rows);
     block = make_block("B1", std::string{kProbeInput});
   }
 
@@ -182,11 +177,7 @@ TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
   for (const auto& [designation, error] : {std::pair{"VARIABLE=W ID1=B3", 0}, {"VARIABLE=NONE ID1=B3", 1}}) {
     const Paragraph paragraph =
         read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=B1 SENTENCE=LINKS "} + designation);
-    Resolved r{.type = 14, .object = b2};
-    IU_GETADD(paragraph.first_sentence(), 0, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
+    const Resolved r = resolve_description(paragraph.first_sentence(), 0, {.type = 14, .object = b2});
     EXPECT_EQ(r.error, error) << message_text();
     EXPECT_EQ(current_level(), top_level());
     EXPECT_EQ(standin::pushed_levels(), 0);
@@ -245,6 +236,26 @@ TEST_F(BlockVariables, AUserModelsVariableMayBelongToAnotherBlock) {
   EXPECT_EQ(std::pair(feed.object, BLKREC{u1}.real(feed.offset)), std::pair(u1, 2.5));
 }
 
+TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
+  BLKREC{block}.model_type() = 171;
+  standin::provide_routine("TORVAQ", "HYM_FNDVAR", [](standin::Slots slots) {
+    const std::string name = trimmed(unpack(std::span{&slots.at(1), static_cast<std::size_t>(slots.at(2))}));
+    if (name != "DUTY") return;
+    slots.at(3) = 7;
+    slots.at(4) = 3;
+    slots.at(5) = standin::units_type::kEnthalpyFlow;
+  });
+  const Resolved duty = resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=DUTY");
+  ASSERT_EQ(duty.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(duty.area, duty.offset, duty.result_flag, duty.units_type),
+            std::tuple(2, 7, 3, standin::units_type::kEnthalpyFlow));
+  EXPECT_EQ(trimmed(unpack(Record{duty.eo_name}.words(5, 2))), "B1.DUTY");
+
+  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
+}
+
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=LOCKED VARIABLE=FIXED").error, 1);
   EXPECT_THAT(messages().back(), IsMessage("GENVAR", 3, Severity::severe, "IS A READ ONLY TERTIARY KEYWORD"));
@@ -278,20 +289,8 @@ TEST_F(BlockVariables, RejectionsChangeNothing) {
       {"SENTENCE=M9 VARIABLE=V9 ID1=1 ID2=1 ID3=6", 6, Severity::error, "(ID3) IS NOT A VALID"},
   };
   for (const auto& [designation, number, severity, phrase] : cases) {
-    const Paragraph paragraph = read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=B1 "} + designation);
-    take_messages();
-    Resolved r;
-    const std::vector<Word> left = records_left_by([&] {
-      IU_GETADD(paragraph.first_sentence(), 1, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-                r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-                r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-                r.lower, r.upper);
-    });
-    EXPECT_EQ(r.error, 1) << designation;
-    EXPECT_THAT(left, testing::IsEmpty()) << designation;
-    EXPECT_EQ(standin::pushed_levels(), 0);
-    ASSERT_EQ(messages().size(), 1) << designation << "\n" << message_text();
-    EXPECT_THAT(messages().front(), IsMessage("GENVAR", number, severity, phrase)) << designation;
+    expect_rejected(std::string{"BLOCKVAR BLOCK=B1 "} + designation,
+                    IsMessage("GENVAR", number, severity, phrase));
   }
 }
 

@@ -136,11 +136,48 @@ TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
   EXPECT_EQ(VariableTable{}.entries().count(), before);
 }
 
+TEST_F(VaryOfStreams, EachContextSaysWhyAFractionCannotBeVaried) {
+  new_stream("FEED");
+  const Record vary_table = allocate(20, 20);
+  IU_WSEM[1] = 1;
+  IU_WSEM[9] = vary_table.location();
+  IU_WSEM[10] = 10;
+  IU_WSEM[12] = vary_table.real_location();
+  IU_WSEM[13] = 10;
+  const Paragraph paragraph =
+      read_as_entered("DESIGN-SPEC DS1\n  VARY MASS-FRAC STREAM=FEED COMPONENT=WATER");
+  // Context 10 reads the type from word 2 of the values, where the engine's translators put it.
+  paragraph.find(2)->integers().word(2) = 30;
+  const struct {
+    Word context;
+    const char* ending;
+  } cases[] = {
+      {3, "IN A CASE-STUDY BLOCK. SENTENCE IGNORED."},
+      {4, "IN SENSITIVITY BLOCKS. SENTENCE IGNORED."},
+      {5, "IN OPTIMIZATION BLOCKS. SENTENCE IGNORED."},
+      {7, "YOU CANNOT HAVE -FRAC OR STREAM-PROP VARIABLE TYPES AS PARAMETERS IN DATA-FIT BLOCKS."},
+      {9, "YOU CANNOT HAVE -FRAC OR STREAM-PROP VARIABLE TYPES AS OUTPUTS OF CONTROLLER BLOCKS."},
+      {10, ""},
+  };
+  for (const auto& each : cases) {
+    take_messages();
+    Word result = 0;
+    IU_AVARY(paragraph.find(2)->id(), result, each.context);
+    EXPECT_EQ(result, 2);
+    if (*each.ending == '\0') {
+      EXPECT_THAT(messages(), testing::IsEmpty());
+    } else {
+      EXPECT_THAT(messages(), testing::ElementsAre(IsMessage("AVARY", 3, Severity::error, each.ending)));
+    }
+  }
+  EXPECT_EQ(vary_table.word(3), 0);
+}
+
 /// A DRUM block B1 whose inputs are all unset, and a VARY of it in each context.
 class VaryOfBlocks : public DesignSpecs {
  protected:
-  static constexpr Word kNames = 20;
-  static constexpr Word kValues = 30;
+  static constexpr Word kNames = 60;
+  static constexpr Word kValues = 70;
 
   VaryOfBlocks() {
     const auto record = allocate<BLKREC>(kValues + 10, 10);

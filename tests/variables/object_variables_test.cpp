@@ -82,6 +82,101 @@ TEST_F(ObjectVariables, ValuesOfTheFlowsheetAndItsSubRecordsAreFound) {
   EXPECT_EQ(resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES").object, problem().flowsheet_record());
 }
 
+TEST_F(ObjectVariables, EachNamedParagraphObjectHasItsDataWhereItsKindSays) {
+  const struct {
+    Word type;
+    Word paragraph;
+    Word data_word;
+  } kinds[] = {{20, 6300, 8}, {24, 7500, 5},  {25, 6090, 5},  {26, 7600, 5},
+               {44, 7610, 5}, {48, 5200, 13}, {57, 6250, 13}, {60, 5250, 9}};
+  for (const auto& [type, paragraph, data_word] : kinds) {
+    const std::string keyword = "OBJ" + std::to_string(type);
+    language.add_paragraph({.keyword = keyword, .sentences = kSettings, .number = paragraph});
+    define_type(type, keyword, addressed({{.keyword = "OBJECT", .type = DataType::block}}));
+    const Real tolerance = static_cast<Real>(type) / 4;
+    const Record object = record_of_values(
+        keyword + "\n SETTINGS PASSES=" + std::to_string(type) + " TOL=" + std::to_string(tolerance),
+        kDataStart);
+    object.word(data_word) = kDataStart;
+    standin::add_object(keyword, HDKIND::block, object.id());
+
+    const std::string prefix = keyword + " OBJECT=" + keyword + " SENTENCE=SETTINGS VARIABLE=";
+    const Resolved passes = resolve(prefix + "PASSES");
+    ASSERT_EQ(passes.error, 0) << keyword << "\n" << message_text();
+    EXPECT_EQ(std::pair(passes.object, value_of(passes)), std::pair(object.id(), Real(type))) << keyword;
+    EXPECT_EQ(value_of(resolve(prefix + "TOL")), tolerance) << keyword;
+  }
+}
+
+TEST_F(ObjectVariables, ADescribedObjectNamesTheUnitsOfItsVariables) {
+  language.add_paragraph({.keyword = "OBJ60", .sentences = kSettings, .number = 5250});
+  std::vector<KeywordDefinition> rows = addressed({{.keyword = "OBJECT", .type = DataType::block}});
+  rows.insert(rows.end(), {integer_row("SPARE1"), integer_row("SPARE2"), integer_row("SPARE3"),
+                           text_row("QUANTITY"), text_row("UNITS")});
+  define_type(60, "OBJ60", rows);
+  const Record object = record_of_values("OBJ60\n SETTINGS TOL=2", kDataStart);
+  object.word(9) = kDataStart;
+  standin::add_object("OBJ60", HDKIND::block, object.id());
+
+  const Resolved bar =
+      resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=PRESSURE UNITS=BAR");
+  ASSERT_EQ(bar.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(bar.units_type, bar.unit_index, bar.factor), std::tuple(kPressure, 3, 1e5));
+  const Resolved any = resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL UNITS=F");
+  EXPECT_EQ(std::tuple(any.units_type, any.unit_index), std::tuple(kTemperature, 2));
+  const Resolved wrong = resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=TIME UNITS=BAR");
+  EXPECT_EQ(std::tuple(wrong.units_type, wrong.factor), std::tuple(0, 1.0));
+}
+
+TEST_F(ObjectVariables, AUtilityIsFoundByItsPlaceAmongTheUtilities) {
+  language.add_paragraph({.keyword = "UTILITY", .sentences = kSettings, .number = 7200});
+  define_type(22, "UTILVAR", addressed({name_row("UTILITY")}));
+  make_flowsheet();
+  const Record flowsheet{problem().flowsheet_record()};
+  flowsheet.word(10) = 30;
+  for (const auto& [name, passes] : {std::pair{"STEAM", 5}, {"POWER", 6}}) {
+    Record utility = record_of_values("UTILITY\n SETTINGS PASSES=" + std::to_string(passes), 0);
+    utility.resize(12, 2);
+    utility.word(7) = 8;
+    utility.field<Name>(8) = Name{name};
+    flowsheet.word(30 + problem().utility_count()++) = utility.id();
+    standin::add_object(name, HDKIND::utility, utility.id());
+  }
+  const Resolved power = resolve("UTILVAR UTILITY=POWER SENTENCE=SETTINGS VARIABLE=PASSES");
+  ASSERT_EQ(power.error, 0) << message_text();
+  EXPECT_EQ(std::pair(power.object, value_of(power)), std::pair(flowsheet.word(31), Real{6}));
+  EXPECT_EQ(resolve("UTILVAR UTILITY=WATER SENTENCE=SETTINGS VARIABLE=PASSES").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 16, Severity::severe, "UTILITY UNIT: \"WATER \" IS INVALID."));
+  EXPECT_EQ(resolve("UTILVAR SENTENCE=SETTINGS VARIABLE=PASSES").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 1, Severity::severe, "VALUE FOR \"UTILITY \" IS REQUIRED."));
+}
+
+TEST_F(ObjectVariables, AStreamPriceNamesItsStreamAndItsKind) {
+  const host::Sentences prices{{"COST", 0, {real_row("VALUE")}}, {"VOL-PRICE", 0, {real_row("VALUE")}}};
+  language.add_paragraph({.keyword = "PRICES", .sentences = prices, .number = 4650});
+  define_type(65, "PRICEVAR", {text_row("SENTENCE"), text_row("VARIABLE"), text_row("STREAM")});
+  const Word stream = standin::add_object("S1", HDKIND::stream, allocate(8).id());
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S1").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 32, Severity::severe, "UNLESS STREAM-PRICE INFORMATION"));
+
+  const Record values = record_of_values("PRICES\n COST VALUE=1.5\n VOL-PRICE VALUE=2.5", kDataStart);
+  values.word(13) = kDataStart;
+  glob2().stream_prices() = values.id();
+  const Resolved volume = resolve("PRICEVAR SENTENCE=VOL-PRICE VARIABLE=VALUE STREAM=S1");
+  ASSERT_EQ(volume.error, 0) << message_text();
+  EXPECT_EQ(volume.first_name.words, (std::array<Word, 2>{stream, 4}));
+  EXPECT_EQ(std::pair(volume.object, value_of(volume)), std::pair(values.id(), 2.5));
+  EXPECT_EQ(value_of(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S1")), 1.5);
+
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=COST VARIABLE=VALUE STREAM=S9").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 34, Severity::severe, "IS NOT A LEGAL STREAM NAME"));
+  EXPECT_EQ(resolve("PRICEVAR SENTENCE=MASS VARIABLE=VALUE STREAM=S1").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 33, Severity::severe, "VARIABLE MASS IS NOT A LEGAL"));
+}
+
 TEST_F(ObjectVariables, AParagraphThatWasNotEnteredHasNoVariables) {
   const Resolved r = resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES");
   EXPECT_EQ(r.error, 1);
@@ -210,6 +305,82 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   for (const Word record : Record{sensor.word(31)}.words()) release(record);
   release(sensor.word(30));
   release(sensor.word(31));
+}
+
+TEST_F(ObjectVariables, AUtilityModelsOwnSentencesFollowTheCommonOnes) {
+  // Positions found in the model's own table are shifted by the numbers of the common values.
+  standin::define_sentences(
+      24'000,
+      {{.keyword = "COMMON", .keyword_table = language.add_keywords({{.keyword = "R", .position = -1}})}});
+  standin::define_sentences(
+      24'001,
+      {{.keyword = "EXTRA",
+        .keyword_table = language.add_keywords({{.keyword = "N", .type = DataType::integer, .position = 12},
+                                                {.keyword = "R", .position = -3}})}});
+  system_definition().common_utility_sentences() = 24'000;
+  system_definition().word(99) = 40;
+  system_definition().word(100) = 5;
+  tables().utility_models() = standin::define_table(24'002, {3, 1, 1}, {{{1, "BOILER"}, {3, 24'001}}});
+  define_type(17, "UTILMOD", addressed({{.keyword = "BLOCK", .type = DataType::block}}));
+  const auto boiler = allocate<BLKREC>(120, 20);
+  boiler.word(16) = 1;
+  boiler.values_offset() = 30;
+  standin::add_object("BL1", HDKIND::block, boiler.id());
+
+  const Resolved count = resolve("UTILMOD BLOCK=BL1 SENTENCE=EXTRA VARIABLE=N");
+  ASSERT_EQ(count.error, 0) << message_text();
+  EXPECT_EQ(std::pair(count.area, count.offset), std::pair(Word{1}, Word{30 + 51}));
+  const Resolved real = resolve("UTILMOD BLOCK=BL1 SENTENCE=EXTRA VARIABLE=R");
+  EXPECT_EQ(std::pair(real.area, real.offset), std::pair(Word{2}, Word{7}));
+  EXPECT_EQ(resolve("UTILMOD BLOCK=BL1 SENTENCE=COMMON VARIABLE=R").offset, 0);
+}
+
+TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
+  language.add_block_model("STEAMER",
+                           {{"OUTLETS", 2, {name_row("UNIT"), integer_row("NAMES"), real_row("FLOW")}},
+                            {"FEEDS", 2, {name_row("UNIT"), integer_row("NAMES"), real_row("FLOW")}}});
+  define_type(46, "STEAMVAR",
+              {{.keyword = "BLOCK", .type = DataType::block},
+               text_row("SENTENCE"),
+               text_row("VARIABLE"),
+               name_row("UNIT"),
+               integer_row("STREAM")});
+  // The layout: three entries of unit names from its word 10, T1 with two streams and T2 with one; the
+  // flows of the sentence from real 5, counted from 1.
+  const auto steamer = allocate<BLKREC>(60, 10);
+  steamer.kind() = OBJKND::block;
+  steamer.names_offset() = 20;
+  steamer.name() = "SS1";
+  steamer.model_name() = "STEAMER";
+  steamer.values_offset() = 30;
+  const Words layout{steamer.address(30)};
+  layout.word(0) = 3;
+  layout.word(1) = 10;
+  layout.word(2) = 5;
+  layout.field<Name>(9) = "T1";
+  layout.field<Name>(11) = "T1";
+  layout.field<Name>(13) = "T2";
+  standin::add_object("SS1", HDKIND::block, steamer.id());
+  const Record systems = allocate(9);
+  systems.word(0) = 1;
+  systems.word(8) = steamer.id();
+  glob2().steam_systems() = systems.id();
+
+  const Resolved second = resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=2");
+  ASSERT_EQ(second.error, 0) << message_text();
+  EXPECT_EQ(std::pair(second.area, second.offset), std::pair(Word{2}, Word{1 + 5 - 3 + 2}));
+  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2").offset, 3 + 5 - 3 + 1);
+  for (const auto& [text, number] : {std::pair{"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2 STREAM=2", 9},
+                                     {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T3", 8},
+                                     {"SENTENCE=FEEDS VARIABLE=FLOW UNIT=T1", 10}}) {
+    EXPECT_EQ(resolve(std::string{"STEAMVAR BLOCK=SS1 "} + text).error, 1) << text;
+    EXPECT_THAT(messages().back(), IsMessage("GENVAR", number, Severity::error)) << text;
+  }
+
+  systems.word(0) = 0;
+  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
 }
 
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {

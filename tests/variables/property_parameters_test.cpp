@@ -1,5 +1,6 @@
 #include "descriptions.h"
 #include "shared/records/components.h"
+#include "shared/variable_access.h"
 #include "standin/flowsheet.h"
 #include "support/engine_test.h"
 
@@ -208,6 +209,30 @@ TEST_F(PropertyParameters, TheModelsThatUseAParameterAreRecorded) {
 
   EXPECT_EQ(resolved(parameter(51, "MW").name(2, "C1")).second_name.words[0], 2);
   EXPECT_EQ(resolved(parameter(52, "CPIG").name(2, "C1")).second_name.words[0], 0);
+}
+
+TEST_F(PropertyParameters, AVaryOfAVectorOfOneElementEntersThatElement) {
+  add(3, "MW", 1, 1);
+  const Record vary_table = allocate(20, 20);
+  IU_WSEM[1] = 1;
+  IU_WSEM[9] = vary_table.location();
+  IU_WSEM[10] = 10;
+  IU_WSEM[12] = vary_table.real_location();
+  IU_WSEM[13] = 10;
+  Description description = parameter(52, "MW").name(2, "C3");
+  const Word sentence = description.make();
+  Word result = 0;
+  const std::vector<Word> left = records_left_by([&] { IU_AVARY(sentence, result, 3); });
+  ASSERT_EQ(result, -1) << message_text();
+  const Word row = IU_WSEM[31];
+  const ACCTAB entry = flowsheet_options().variables()[row];
+  EXPECT_EQ(AccessVector{VectorKind::codes}.at(entry.codes_position()), 5223);
+  EXPECT_EQ(AccessVector{VectorKind::offsets}.at(-entry.offsets_position()), 3);
+  EXPECT_EQ(flowsheet_options().variable_details()[row].variable_type(), 52);
+  // What stays is the parameter's name and its label, which the entry now holds; the vectors are gone.
+  EXPECT_THAT(left, testing::UnorderedElementsAre(
+                        entry.object(), flowsheet_options().variable_details()[row].label_record()));
+  description.release();
 }
 
 }  // namespace

@@ -15,12 +15,7 @@ class Resolver : public VariablesTest {
 
   Resolved resolve_in_mode_0(Word type) {
     const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1");
-    Resolved r{.type = type, .object = block};
-    IU_GETADD(paragraph.first_sentence(), 0, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
-    return r;
+    return resolve_description(paragraph.first_sentence(), 0, {.type = type, .object = block});
   }
 
   Word block = allocate(1).id();
@@ -48,6 +43,14 @@ TEST_F(Resolver, WithoutBoundsAVariableIsOpen) {
   EXPECT_EQ(std::pair(r.lower, r.upper), std::pair(-rmiss(), rmiss()));
   EXPECT_EQ(std::pair(r.eo_name, r.description), std::pair(Word{0}, Word{0}));
   EXPECT_EQ(r.first_name, Name{});
+}
+
+TEST_F(Resolver, BoundsNeedTheDescriptionsReals) {
+  const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1 LOWER-VAL=1 UPPER-VAL=2");
+  const Sentence description{paragraph.first_sentence()};
+  release(std::exchange(description.reals_id(), 0));
+  const Resolved r = resolve_description(description.id(), 1);
+  EXPECT_EQ(std::tuple(r.error, r.lower, r.upper), std::tuple(0, -rmiss(), rmiss()));
 }
 
 TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {

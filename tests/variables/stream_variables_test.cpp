@@ -308,22 +308,9 @@ TEST_F(StreamVariables, RejectionsChangeNothing) {
       {"MOLEFLOW COMPONENT=WATER", 1, "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE."},
   };
   for (const auto& [text, number, phrase] : cases) {
-    const Paragraph paragraph = read("DEFINE\n VARY " + text);
-    take_messages();
-    const Word levels = standin::pushed_levels();
-    Resolved r;
-    const std::vector<Word> left = records_left_by([&] {
-      IU_GETADD(paragraph.first_sentence(), 1, 0, r.type, r.area, r.object, r.offset, r.element, r.factor,
-                r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-                r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-                r.lower, r.upper);
-    });
-    EXPECT_EQ(r.error, 1) << text;
-    EXPECT_THAT(left, testing::IsEmpty()) << text;
-    EXPECT_EQ(standin::pushed_levels(), levels);
-    ASSERT_EQ(messages().size(), 1) << text;
-    EXPECT_THAT(messages().front(), IsMessage("GETADD", number, Severity::severe, phrase)) << text;
-    EXPECT_THAT(messages().front().text(), testing::HasSubstr("VARIABLE DEFINITION IGNORED.")) << text;
+    expect_rejected(
+        text, testing::AllOf(IsMessage("GETADD", number, Severity::severe, phrase),
+                             IsMessage("GETADD", number, Severity::severe, "VARIABLE DEFINITION IGNORED.")));
   }
 }
 
@@ -358,6 +345,39 @@ TEST_F(StreamVariables, TheUserUnitComesFromTheDescriptionOrTheGlobalSet) {
   standin::use_units_set("MET");
   const Resolved celsius = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP");
   EXPECT_EQ(std::tuple(celsius.unit_index, celsius.factor, celsius.units_offset), std::tuple(3, 1.0, 273.15));
+}
+
+}  // namespace
+}  // namespace flowdeck
+
+namespace flowdeck {
+namespace {
+
+TEST_F(StreamVariables, AnAttributeObjectIsAddressedThroughItsTypesSentences) {
+  const Word limits = language.add_sentences({{"LIMITS", 0, {real_row("LOWER"), real_row("UPPER")}}});
+  language.add_paragraph(
+      {.keyword = "PSDPAR", .sentences = {{"LIMITS", 0, {real_row("LOWER"), real_row("UPPER")}}}});
+  tables().substream_attribute_types() =
+      standin::define_table(21'000, {2, 1, 1}, {{{1, "NOTHING"}}, {{1, "PSD"}, {2, limits}}, {{1, "EMPTY"}}});
+  std::vector<KeywordDefinition> rows{{.keyword = "OBJECT", .type = DataType::block}};
+  for (const char* keyword : {"SENTENCE", "VARIABLE"}) rows.push_back(text_row(keyword));
+  define_type(12, "ATTROBJ", rows);
+
+  const Record object = record_of_values("PSDPAR\n LIMITS LOWER=0.125 UPPER=0.25", 20);
+  object.word(7) = 20;
+  object.field<Name>(2) = "PSD";
+  standin::add_object("A1", HDKIND::block, object.id());
+  const Resolved upper = resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER");
+  ASSERT_EQ(upper.error, 0) << message_text();
+  EXPECT_EQ(std::pair(upper.object, value_at(upper)), std::pair(object.id(), 0.25));
+
+  object.field<Name>(2) = "EMPTY";
+  EXPECT_EQ(resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 12, Severity::severe, "FOR ATTRIBUTE: \"EMPTY \"."));
+  object.field<Name>(2) = "SIZE";
+  EXPECT_EQ(resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER").error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 11, Severity::table_fault, "\"SIZE \" NOT FOUND IN TABLES."));
 }
 
 }  // namespace

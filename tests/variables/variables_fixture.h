@@ -97,16 +97,38 @@ class VariablesTest : public InputTest {
     tables().variable_types() = 0;
   }
 
+  /// Resolves a stored description. In mode 0, `given` holds the type and the object.
+  static Resolved resolve_description(Word description, Word mode, Resolved given = {},
+                                      Word read_access = 0) {
+    Resolved r = given;
+    IU_GETADD(description, mode, read_access, r.type, r.area, r.object, r.offset, r.element, r.factor,
+              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
+              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
+              r.lower, r.upper);
+    return r;
+  }
+
   /// Reads `VARY <text>` and resolves it as a VARY sentence does.
   Resolved resolve(const std::string& text, Word read_access = 0) {
     const Paragraph paragraph = read("DEFINE\n VARY " + text);
+    kept_.push_back(resolve_description(paragraph.first_sentence(), 1, {}, read_access));
+    return kept_.back();
+  }
+
+  /// Checks that a rejected description leaves no record and no level behind, and has one message.
+  void expect_rejected(const std::string& text,
+                       const testing::Matcher<const standin::RecordedMessage&>& message) {
+    const Paragraph paragraph = read("DEFINE\n VARY " + text);
+    take_messages();
+    const Word levels = standin::pushed_levels();
     Resolved r;
-    IU_GETADD(paragraph.first_sentence(), 1, read_access, r.type, r.area, r.object, r.offset, r.element,
-              r.factor, r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
-    kept_.push_back(r);
-    return r;
+    const std::vector<Word> left =
+        records_left_by([&] { r = resolve_description(paragraph.first_sentence(), 1); });
+    EXPECT_EQ(r.error, 1) << text;
+    EXPECT_THAT(left, testing::IsEmpty()) << text;
+    EXPECT_EQ(standin::pushed_levels(), levels) << text;
+    ASSERT_EQ(messages().size(), 1) << text << "\n" << message_text();
+    EXPECT_THAT(messages().front(), message) << text;
   }
 
   ~VariablesTest() override {

@@ -1,6 +1,8 @@
 #include "descriptions.h"
 #include "shared/hierarchy.h"
+#include "shared/text.h"
 #include "shared/variable_access.h"
+#include "standin/flowsheet.h"
 #include "support/engine_test.h"
 
 namespace flowdeck {
@@ -207,6 +209,43 @@ TEST_F(VaryChecks, TwoVariesOfOneVariableAreTheSame) {
   entry(rows[1]).units_type() = 5;
   EXPECT_EQ(same(rows[0], rows[1]), 0);
   for (Description* description : {&first, &again, &neighbour, &other}) description->release();
+}
+
+TEST_F(VaryChecks, VariablesOfCustomModelsAreToldApartByTheirNames) {
+  constexpr Word kWidth = 24;
+  std::vector<Word> variables(3 * kWidth);
+  std::vector<Word> details(3 * kWidth);
+  const Word block = allocate(60).id();
+  std::vector<Word> codes{1421, 1421, 1421};
+  std::vector<Word> offsets{7, 7, 7};
+  const auto name_record = [](const char* name) {
+    const Record record = allocate(9);
+    pack(name, record.words(5, 4));
+    return record.id();
+  };
+  const std::array<Word, 3> names{name_record("FLOW.IN"), name_record("FLOW.IN"), name_record("FLOW.OUT")};
+  for (const Word row : one_to(3)) {
+    const ACCTAB entry = Entries<ACCTAB>{variables.data(), kWidth, 3}[row];
+    entry.object() = block;
+    entry.element_count() = 1;
+    entry.codes_position() = row;
+    entry.offsets_position() = -row;
+    Entries<ACCTB2>{details.data(), kWidth, 3}[row].variable_name_record() = names[row - 1];
+  }
+  const auto same = [&](Word i, Word j) {
+    return IU_SMVARY(i, j, variables[0], kWidth, 3, details[0], kWidth, 3, codes[0], offsets[0]);
+  };
+  EXPECT_EQ(same(1, 3), 1);
+  standin::hooks().is_custom_model = [&](Word id) { return id == block; };
+  EXPECT_EQ(same(1, 2), 1);
+  EXPECT_EQ(same(1, 3), 0);
+  Entries<ACCTB2>{details.data(), kWidth, 3}[2].variable_name_record() = 0;
+  EXPECT_EQ(same(1, 2), 0);
+  offsets[2] = 8;
+  standin::hooks().is_custom_model = nullptr;
+  EXPECT_EQ(same(1, 3), 0);
+  release_all(names);
+  release(block);
 }
 
 }  // namespace
