@@ -34,5 +34,3 @@ endif()
 
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${cxx_options}>")
 
-# Programs link while the library still calls routines that are not written yet.
-add_link_options(LINKER:--allow-shlib-undefined LINKER:-z,lazy)

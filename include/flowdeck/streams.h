@@ -10,15 +10,58 @@ extern "C" {
 
 // ---- Stream classes and attributes ----
 
+/// Translates a STREAM-CLASS paragraph: the class's substreams or its stream attributes, never both. A
+/// `source` below 0 marks a paragraph made from the built-in tables, which this routine then frees; for any
+/// other source it releases the paragraph's stored sentences. Modes 3 and 4 do nothing; mode 5 only sets
+/// `status` to 5, which is otherwise left alone. A class defined again replaces the earlier one under the
+/// same ID; in an edit run only an identical definition is accepted without a message.
+void IU_SCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
+               Word& status) noexcept;
 /// Makes a new class from a row of the built-in stream-class table and gives its ID.
 void IU_LDSC(const Word& row, Word& stream_class) noexcept;
+
+/// Translates a SUBSTREAM-CLASS paragraph: the substream type and its substream attributes. `source`,
+/// `mode` and `status` as for IU_SCSMPR; the stored sentences are read as they are, not packed.
+void IU_PCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
+               Word& status) noexcept;
+/// Makes a substream class from a row of the built-in substream-class table and gives its ID.
+void IU_LDPC(const Word& row, Word& substream_class) noexcept;
+
+/// Makes the record of a stream attribute (`kind` 2) or substream attribute (any other kind) named `name`,
+/// of the type in row `type_row` of the attribute-type table, with the element labels of record `labels`
+/// and the values of real record `values` (0 for none); the size limits, for PSD. The caller keeps both
+/// records. An attribute of that name gets the new contents under its own ID; otherwise the new record ends
+/// the chain of its kind.
+void IU_BATTR(const Word& kind, const Name& name, const Word& type_row, const Word& labels,
+              const Word& values) noexcept;
+
 /// Gives the named class to the chained streams from `first` to `last`. `kind` says how: 1 explicitly, 2 by
-/// block outlet, 3 by connection, 4 by block inlet. A stream keeps a class that it got with a lower kind.
+/// block outlet, 3 by connection, 4 by block inlet. A stream keeps a class that it got with a lower kind,
+/// or in a previous run. A stream given a new class is laid out for it again, its values missing; the
+/// records of its old layout are freed. A class that does not exist changes nothing.
 void IU_PRMSTM(const Word& first, const Word& last, const Name& stream_class, const Word& kind) noexcept;
 
 // ---- Particle size distributions ----
 
 // ---- Property options ----
+
+/// Makes the record of the `count` property option sets (at least one) that a model accepts, six words
+/// each, and gives its ID in `result`; the caller frees it. The sets come from the entries of the option
+/// sentence `options` (0: none), positionally or, with `key_count` 1, by the keys in record `keys`; a set
+/// that no entry gives is the set in force for the block (`mode` 1) or hierarchy level (`mode` 2, 0 the
+/// current one) named by `object`, else the global default. With `key_count` 1 the first values of sentence
+/// `overrides` replace those of the set in force. Values that an entry leaves out take the fill-in defaults,
+/// and the sets built are written back into the entries. Each set that names a chemistry is checked for its
+/// reference state.
+void IU_PROPOP(const Word& mode, const Word& options, const Word& object, const Word& count,
+               const Word& key_count, const Word& overrides, const Word& keys, Word& result) noexcept;
+
+/// Warns when the equilibrium constants of `chemistry` do not suit the reference state for ionic species of
+/// the property method of the option-set record `option_set`, or are missing where the method needs them.
+/// `section` is -1 for the global property method, a flowsheet section's hierarchy ID, or 0. `charges` and
+/// `zwitterions` hold a value for each conventional component. Changes nothing.
+void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& section, const Real* charges,
+               const Real* zwitterions) noexcept;
 
 // ---- Component lists ----
 

@@ -136,4 +136,20 @@ struct PropertyTable : Record {
   }
 };
 
+/// An entry of the property-parameter directory.
+struct DirectoryParameter : Entry {
+  static constexpr Word kWidth = 6;
+  using Entry::Entry;
+  Name& name() const { return field<Name>(1); }
+  Word& value_record() const { return word(4); }
+  Word& position() const { return word(6); }  ///< Of the value for the first component, from 1.
+};
+
+struct ParameterDirectory : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Word* first_entry() const { return address(1); }
+  Entries<DirectoryParameter> entries() const { return {first_entry(), DirectoryParameter::kWidth, count()}; }
+};
+
 }  // namespace flowdeck

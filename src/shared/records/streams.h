@@ -35,9 +35,16 @@ struct STRREC : Record {
   /// Shared by the outlets of one block.
   Word& shared_record() const { return word(17); }
   Word& assay() const { return word(19); }
+  /// Missing until the engine sets it.
+  Word& unset_word() const { return word(20); }
+  Word& feed_default() const { return word(22); }
+  Word& condition_record() const { return word(24); }
+  Word& work_values() const { return word(25); }  ///< A real record of one value for each stream value.
   Word& option_record() const { return word(26); }
   Word& extra_values() const { return word(28); }
   Word& phase_record() const { return word(30); }
+  /// The engine fills the words from here with an identifier, of which the third word is kept.
+  Word* identifier() const { return address(31); }
 };
 
 /// An attribute as a stream class or a substream class lists it.
@@ -84,6 +91,17 @@ struct SCLREC : Link {
   Entries<SubstreamEntry> substreams() const {
     return {&substream_count() + 1, SubstreamEntry::kWidth, substream_count()};
   }
+};
+
+/// The size limits of all substreams of a class that carry a size distribution: distinct, in ascending order.
+struct PSDMSH : Record {
+  static constexpr Word kSize = 3;
+  using Record::Record;
+  Word& limit_count() const { return word(0); }
+  // Real records of one word per limit.
+  Word& first_work_record() const { return word(1); }
+  Word& second_work_record() const { return word(2); }
+  std::span<Real> limits() const { return span_of(&real(0), limit_count()); }
 };
 
 /// A substream class.
