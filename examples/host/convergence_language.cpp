@@ -32,6 +32,8 @@ enum SentenceNumber : Word {
 
 constexpr Word kNone = -1;
 constexpr Word kControllerId = 73;
+/// Plots are numbered from 1 to this.
+constexpr Word kMostPlots = 9;
 
 /// What the methods of a class take, as the engine's table of sentence numbers says it.
 struct ClassSentenceNumbers {
@@ -91,7 +93,9 @@ KeywordDefinition list_keyword(const char* keyword, DataType type) {
 
 /// The plot's number, what to plot, eight settings, and what to plot it of.
 Keywords plot_keywords() {
-  Keywords keywords{integer_keyword("NUMBER", 0, imiss()), list_keyword("PLOT-LIST", DataType::name),
+  KeywordDefinition number = integer_keyword("NUMBER", 0, imiss());
+  number.label = kMostPlots;
+  Keywords keywords{number, list_keyword("PLOT-LIST", DataType::name),
                     list_keyword("SPECS", DataType::text_record)};
   for (const char* setting : {"X-SCALE", "Y-SCALE", "X-FIRST", "X-LAST", "Y-FIRST", "Y-LAST", "GRID", "PAGE"})
     keywords.push_back(integer_keyword(setting, 0, imiss()));
