@@ -27,6 +27,7 @@ enum SentenceNumber : Word {
   kSpec,
   kOptimize,
   kPlot,
+  kSection,
   kParameters
 };
 
@@ -136,6 +137,7 @@ Sentences convergence_sentences() {
       {"SPEC", 1, {name_keyword("SPEC", DataType::text_record), real_keyword("VALUE")}},
       {"OPTIMIZE", 0, {name_keyword("NAME", DataType::text_record)}},
       {"PLOT", 2, plot_keywords()},
+      {.keyword = "SECTION", .leading_ids = 1},
       {"PARAM", 0, parameters},
   };
 }
@@ -184,7 +186,7 @@ void fill_sentence_numbers() {
     IU_CVGSKW[k + 10] = numbers.optimization;
     IU_CVGSKW[k + 15] = kPlot;
     IU_CVGSKW[k + 20] = kParameters;
-    IU_CVGSKW[k + 25] = kNone;
+    IU_CVGSKW[k + 25] = kSection;
   }
 }
 

@@ -3,6 +3,7 @@
 ///     CONVERGENCE C1 JOINT
 ///       TEAR S3 0.001           ; a tear stream and its tolerance
 ///       SPEC H2O-PURITY 0.5     ; a design spec and the value that scales it
+///       SECTION F1              ; a flowsheet section, which the engine's section library takes
 ///       PARAM DEPTH=2 MAXIT=40
 #pragma once
 

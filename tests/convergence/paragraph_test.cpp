@@ -1,4 +1,6 @@
 #include "flowsheet.h"
+#include "standin/routines.h"
+#include "support/consistency.h"
 
 namespace flowdeck {
 namespace {
@@ -219,6 +221,48 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 0.5", 3, {57, 98, 8, 14}, 172, 171},
         ClassCase{"CONVERGENCE C1 GRADIENT\n  OPTIMIZE O1", 4, {1, 2, 5, 0}, 72, 17},
         ClassCase{"CONVERGENCE C1 COMBINED\n  TEAR S3\n  OPTIMIZE O1", 5, {3, 6, 0, 9}, 119, 64}));
+
+struct Sections : ConvergenceTest {
+  Sections() { add_stream("S3"); }
+};
+
+// As for RELAX above, with two entries after the trailer and the depth's room for each among the reals:
+// X = 111 + 2 + 1 and R = 64 + 2·2.
+TEST_F(Sections, EachSectionSentenceBecomesAnEntryThatTheSectionLibraryMakes) {
+  const Word f1 = standin::add_object("F1", HDKIND::section, allocate<Section>(16).id());
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n  SECTION F9\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+
+  const BlockRecord block{id};
+  EXPECT_EQ(block.size(), 17 + 26 + 20 + 114);
+  EXPECT_EQ(std::ssize(block.reals()), 68);
+  const Counts counts = block.counts();
+  EXPECT_EQ(counts.section_count(), 2);
+  const WorkArea area{counts};
+  EXPECT_EQ(area.LCNVR().size, 1 + 2);
+  const auto rows = area.words(area.sections());
+  ASSERT_EQ(std::ssize(rows), 2);
+  const VariableTable variables;
+  for (const Word k : {0, 1}) {
+    EXPECT_EQ(variables[rows[k]].accessor(), id);
+    EXPECT_EQ(variables[rows[k]].sub_number(), k + 1) << "The library counts the sections of a paragraph.";
+  }
+  EXPECT_EQ(variables[rows[0]].object(), f1);
+  EXPECT_EQ(variables[rows[1]].object(), 0);
+
+  IU_DELCVG(id, 0);
+  EXPECT_EQ(variables[rows[0]].accessor(), 0);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(Sections, WithoutTheSectionLibraryTheSectionsAreLeftOut) {
+  standin::provide_routine("GOLBRAN", "FTS_ADEFIN", nullptr);
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_EQ(counts_of(id).section_count(), 0);
+  EXPECT_EQ(BlockRecord{id}.size(), 17 + 26 + 20 + 112);
+}
 
 }  // namespace
 }  // namespace flowdeck
