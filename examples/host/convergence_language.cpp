@@ -54,12 +54,18 @@ struct MethodDefinition {
   Word code;
   std::array<Word, 12> coefficients;
 };
-constexpr std::array<MethodDefinition, 5> kMethods{{
+constexpr std::array<MethodDefinition, 11> kMethods{{
     {"RELAX", 101, {0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 0}},
     {"SECANT", 202, {0, 4, 0, 0, 3, 2, 0, 0, 0, 0, 0, 1}},
     {"JOINT", 303, {1, 1, 1, 2, 0, 0, 0, 1, 1, 0, 2, 0}},
     {"GRADIENT", 404, {1, 0, 0, 1, 1, 0, 0, 0, 5, 0, 0, 0}},
     {"COMBINED", 505, {0, 1, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0}},
+    {"DAMPED", 601, {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"BISECT", 702, {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"LAGGED", 803, {0, 1, 1, 0, 2, 0, 0, 0, 1, 0, 1, 0}},
+    {"SCALED", 901, {0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0}},
+    {"PATTERN", 1005, {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
+    {"SEARCH", 1104, {0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}},
 }};
 
 /// The integer parameters of the PARAM sentence, in the order of the parameter list.

@@ -15,8 +15,21 @@
 
 namespace flowdeck::host {
 
-/// The sample methods, by their rows in the method table. Each is of the class with its number.
-enum class Method : Word { relax = 1, secant, joint, gradient, combined };
+/// The sample methods, by their rows in the method table. The first five are of the class with their number;
+/// the others are of the classes 1, 2, 3, 1, 5 and 4.
+enum class Method : Word {
+  relax = 1,
+  secant,
+  joint,
+  gradient,
+  combined,
+  damped,
+  bisect,
+  lagged,
+  scaled,
+  pattern,
+  search
+};
 
 /// Defines the method table and its defaults, the CONVERGENCE paragraph and its sentence numbers.
 void add_convergence_paragraph(Language& language);

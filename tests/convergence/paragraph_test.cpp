@@ -264,5 +264,57 @@ TEST_F(Sections, WithoutTheSectionLibraryTheSectionsAreLeftOut) {
   EXPECT_EQ(BlockRecord{id}.size(), 17 + 26 + 20 + 112);
 }
 
+struct LaterMethods : ConvergenceTest {
+  LaterMethods() {
+    add_stream("S3");
+    add_design_spec("DS1");
+  }
+};
+
+// LAGGED remembers as many iterations as its third parameter, WAIT, says: Q = (3·NLS + 2)·(2 + 1) = 15.
+// Its standard plot follows its eighth, REPORT, which is 0.
+TEST_F(LaterMethods, LaggedCountsItsHistoryAndItsPlotByItsOwnParameters) {
+  const Word id = converge("CONVERGENCE C1 LAGGED\n  TEAR S3\n  SPEC DS1 0.5\n  PARAM DEPTH=5 WAIT=2");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method(), 8);
+  EXPECT_EQ(counts.leading_reals(), 4 + 15);
+  const auto plots = words_of(counts.plot_list());
+  ASSERT_EQ(std::ssize(plots), 1);
+  EXPECT_EQ(PLTREC{plots[0]}.list_code(), 7);
+}
+
+// PATTERN's constraint covers 3 elements: Q = (NSE 3 - NSU 1)·(WAIT 1 + 2) = 6. Methods from 10 on have no
+// standard plot.
+TEST_F(LaterMethods, PatternCountsItsHistoryByItsThirdParameterAndHasNoStandardPlot) {
+  const Optimum optimum = add_optimization("O1");
+  const SPCTAB constraint = SpecTable{}[optimum.constraint];
+  constraint.word(15) = 1;
+  constraint.word(16) = 2;
+  constraint.word(17) = 4;
+  const Word id = converge("CONVERGENCE C1 PATTERN\n  TEAR S3\n  OPTIMIZE O1\n  PARAM DEPTH=5 WAIT=1");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method_class(), 5);
+  EXPECT_EQ(counts.leading_reals(), 4 + 6);
+  EXPECT_EQ(counts.plot_list(), imiss());
+}
+
+// A method of class 0 has no sentences, since the table of sentence numbers covers classes 1 to 5. Its one
+// real parameter is followed by the history of a class below 4: Q = (3·NLS + 2)·(0 + 1) = 2.
+TEST_F(LaterMethods, AMethodOfAClassWithoutSentencesMakesAnEmptyBlock) {
+  const auto method = Table<MethodRow>{tables().convergence_methods()}[code_of(host::Method::damped)];
+  method.code() = 600;
+  const Word id = converge("CONVERGENCE C1 DAMPED");
+  ASSERT_NE(id, 0) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method_class(), 0);
+  EXPECT_EQ(counts.entry_count(), 0);
+  EXPECT_EQ(counts.integer_parameter_count(), 0);
+  EXPECT_EQ(counts.leading_reals(), 1 + 2);
+}
+
 }  // namespace
 }  // namespace flowdeck
