@@ -241,7 +241,8 @@ TEST_F(Sections, EachSectionSentenceBecomesAnEntryThatTheSectionLibraryMakes) {
   EXPECT_EQ(counts.section_count(), 2);
   const WorkArea area{counts};
   EXPECT_EQ(area.LCNVR().size, 1 + 2);
-  const auto rows = area.words(area.sections());
+  const auto listed = area.words(area.sections());
+  const std::vector<Word> rows{listed.begin(), listed.end()};
   ASSERT_EQ(std::ssize(rows), 2);
   const VariableTable variables;
   for (const Word k : {0, 1}) {
