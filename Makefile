@@ -21,7 +21,7 @@ bench: build/release/build.ninja
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz --target fuzz_scanner
 	mkdir -p build/fuzz/corpus
-	cd build/fuzz && ./fuzz_scanner -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1000 corpus
+	cd build/fuzz && ./fuzz_scanner -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1000 -len_control=0 corpus
 
 lint: build/release/build.ninja
 	cmake --preset release >/dev/null

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "host/engine.h"
+#include "host/stored_fortran.h"
 #include "shared/areas.h"
 #include "standin/io_units.h"
-#include "support/fortran_lines.h"
 
 namespace flowdeck {
 namespace {
@@ -11,14 +11,21 @@ namespace {
 /// Each call consumes input, so more calls than this mean a hang.
 std::size_t most_items(std::string_view text) { return 10 * text.size() + 100; }
 
+bool ends_input(const Item& item) {
+  return item.type() == ItemType::paragraph_word &&
+         code_at(item.slot_text().data(), 1) == end_of_input_code();
+}
+
 void scan_keywords(std::string_view text, bool numbered) {
   standin::feed_unit(input_unit(), numbered ? standin::numbered_lines(text) : std::string{text});
+  // Free text is read again from the start of its line, so a parser asks for it once on a line.
+  Word free_text_line = -1;
   for (std::size_t count = 0; count < most_items(text); ++count) {
     IU_GETITM(1);
     const Item item = LITEM(1);
-    if (item.type() == ItemType::paragraph_word && code_at(item.text().data(), 1) == end_of_input_code())
-      return;
-    if (code_at(item.text().data(), 1) == '?') {
+    if (ends_input(item)) return;
+    if (code_at(item.text().data(), 1) == '?' && item.line_number() != free_text_line) {
+      free_text_line = item.line_number();
       Word free_text = 0;
       IU_RDLEXP(free_text);
     }
@@ -28,10 +35,13 @@ void scan_keywords(std::string_view text, bool numbered) {
 }
 
 void scan_fortran(std::string_view text, FortranMode mode) {
-  begin_fortran(text, mode);
+  host::start_label_table(20);
+  host::enter_fortran(mode, text);
   for (std::size_t count = 0; count < most_items(text); ++count) {
-    const ScannedItem item = next_item();
-    if (item.ends_input() || item.type == ItemType::error || compile_progress().failed()) return;
+    IU_GETITM(1);
+    const Item item = LITEM(1);
+    if (ends_input(item) || item.type() == ItemType::error) return;
+    item.consume();
   }
   std::abort();
 }

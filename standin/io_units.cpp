@@ -72,6 +72,8 @@ std::optional<Word> integer_in(std::string_view field) {
   const std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
   field.remove_prefix(first);
+  if (field.starts_with('+') && field.size() > 1 && field[1] != '-')
+    field.remove_prefix(1);  // As READ takes it.
   Word value = 0;
   const auto [end, error] = std::from_chars(field.begin(), field.end(), value);
   if (error != std::errc{} || !is_blank({end, field.end()})) return std::nullopt;

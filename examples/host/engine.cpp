@@ -4,6 +4,7 @@
 
 #include "flowdeck/flowdeck.h"
 #include "shared/areas.h"
+#include "standin/flowsheet.h"
 #include "standin/standin.h"
 
 namespace flowdeck::host {
@@ -27,8 +28,9 @@ void start_engine() {
   IU_ITSIZE();
   sequence_header_size() = 8;
   connection_width() = 6;
-  kept_streams() = 1;
-  kept_convergence_blocks() = 2;
+  // The engine makes the directories that keep deleted objects for restoration.
+  kept_streams() = standin::new_kept_directory();
+  kept_convergence_blocks() = standin::new_kept_directory();
 }
 
 }  // namespace flowdeck::host

@@ -59,7 +59,8 @@ Word Language::add_sentences(const Sentences& sentences) {
          .keyword_table = form.selected_table != 0 ? form.selected_table : add_keywords(layout.place(form)),
          .restriction = form.restriction,
          .result_flag = form.result_flag,
-         .other_cells = {{kLeadingIdsColumn, form.leading_ids}}});
+         .other_cells = {{kLeadingIdsColumn, form.leading_ids},
+                         {kPreviousIdColumn, form.takes_previous_id ? 1 : 0}}});
   }
   const Word code = new_code();
   standin::define_sentences(code, rows);
@@ -73,7 +74,8 @@ Word Language::add_paragraph(const ParagraphForm& paragraph) {
           .number = paragraph.number != 0 ? paragraph.number : row - paragraphs_.begin() + 1,
           .sentence_table =
               paragraph.selected_table != 0 ? paragraph.selected_table : add_sentences(paragraph.sentences),
-          .other_cells = {{kHeadingColumn, paragraph.heading}}};
+          .other_cells = {{kHeadingColumn, paragraph.heading},
+                          {kFortranColumn, paragraph.takes_fortran ? 1 : 0}}};
   standin::define_paragraphs(paragraph_table_, paragraphs_);
   return row->number;
 }

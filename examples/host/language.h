@@ -17,6 +17,9 @@ struct SentenceForm {
   Keywords keywords;
   /// How many names, up to 2, follow the sentence's keyword and tell its occurrences apart.
   Word leading_ids = 0;
+  /// The first leading ID is not entered but taken from the sentence above that named one, as the
+  /// flows of a stream belong to the substream above them.
+  bool takes_previous_id = false;
   /// In place of `keywords`: a code of IU_GTKWTN. The leading ID that it looks at is implied.
   Word selected_table = 0;
   Word restriction = 0;
@@ -38,11 +41,15 @@ struct ParagraphForm {
   Word selected_table = 0;
   /// 0 stands for the paragraph's row in the table.
   Word number = 0;
+  /// Whether its body may hold lines of in-line Fortran; see Reader::take_fortran.
+  bool takes_fortran = false;
 };
 
 // The columns that only the parser reads.
 inline constexpr Word kHeadingColumn = 5;
+inline constexpr Word kFortranColumn = 6;
 inline constexpr Word kLeadingIdsColumn = 5;
+inline constexpr Word kPreviousIdColumn = 11;
 
 /// Defines tables in the running engine, under codes from 10000 on.
 class Language {

@@ -5,25 +5,47 @@
 #include "host/language.h"
 #include "host/reader_messages.h"
 #include "host/sentence_reader.h"
+#include "host/stored_fortran.h"
 #include "input/sentences/sentence_values.h"
 
 namespace flowdeck::host {
 namespace {
 
+constexpr Word kLeadingIds = std::tuple_size_v<LeadingIds>;
 /// The codes of IU_GTKWTN below this look at a sentence's second ID.
 constexpr Word kSecondIdCodes = -100;
+/// The magnitude of a code of IU_GTKWTN, less 100 for the second ID, that chooses by variable type.
+constexpr Word kByVariableType = 8;
 
 void skip_line() {
   while (!at_end_of_line()) advance();
 }
 
-/// Moves to the next item that begins a sentence or a paragraph.
-void skip_line_ends() {
+/// Moves to the next item that begins a sentence or a paragraph. Lines of in-line Fortran go to `fortran`,
+/// or are reported without it; comment lines are dropped.
+void skip_line_ends(std::vector<std::string>* fortran = nullptr) {
   for (; at_end_of_line() && !at_paragraph_end(); advance()) {
-    if (current_item().type() == ItemType::whole_line && !current_text().starts_with('C')) {
+    if (current_item().type() != ItemType::whole_line || current_text().starts_with('C')) continue;
+    if (fortran != nullptr) {
+      fortran->push_back(current_text());
+    } else {
       report_fortran_line();
     }
   }
+}
+
+/// The mark in column 1 gives way to the label field of the Fortran line.
+Word store_fortran(std::vector<std::string> lines) {
+  if (lines.empty()) return 0;
+  constexpr std::size_t kLabelField = 5;
+  std::string text;
+  bool labelled = false;
+  for (std::string& line : lines) {
+    line.front() = ' ';
+    labelled |= line.substr(0, kLabelField).find_first_not_of(' ') != std::string::npos;
+    text += (text.empty() ? "" : "\n") + line;
+  }
+  return store_fortran_lines(text, labelled ? StoredLine::kLabelledTag : StoredLine::kUnlabelledTag);
 }
 
 void skip_to_paragraph() {
@@ -58,8 +80,13 @@ std::optional<PKWRow> take_paragraph_keyword() {
   return row != 0 ? std::optional{PKWTable{table}[row]} : std::nullopt;
 }
 
+struct Opened {
+  Paragraph paragraph;
+  bool takes_fortran;
+};
+
 /// Makes the paragraph's sentence table the current one and returns the paragraph, still empty.
-std::optional<Paragraph> read_heading() {
+std::optional<Opened> read_heading() {
   const std::optional<PKWRow> definition = take_paragraph_keyword();
   if (!definition) return std::nullopt;
 
@@ -83,7 +110,7 @@ std::optional<Paragraph> read_heading() {
   paragraph.number() = definition->paragraph_number();
   paragraph.identity().words = {id.words[0], id.words[1], model.words[0], model.words[1]};
   paragraph.table_list() = allocate(0).id();
-  return paragraph;
+  return Opened{paragraph, definition->cell(kFortranColumn) != 0};
 }
 
 /// The row of the sentence that the current item names, or 0.
@@ -92,13 +119,32 @@ Word named_sentence() {
   return keyword && tables().sentences() != 0 ? find_sentence_row(*keyword) : 0;
 }
 
-/// Reads a sentence's leading IDs and returns its keyword table; 0 after a message.
-Word read_leading_ids(const SKWRow& definition, LeadingIds& ids) {
+/// Which leading ID chooses the sentence's keyword table, if one does.
+Word selecting_id(const SKWRow& definition) {
   const Word code = definition.keyword_table();
-  const Word selecting = code >= 0 ? 0 : (code < kSecondIdCodes ? 2 : 1);
-  const Word count = std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting, std::ssize(ids));
+  return code >= 0 ? 0 : (code < kSecondIdCodes ? 2 : 1);
+}
+
+/// How many leading IDs the sentence has, including the one that chooses its table.
+Word leading_id_count(const SKWRow& definition) {
+  return std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting_id(definition), kLeadingIds);
+}
+
+bool is_variable_description(const SKWRow& definition) {
+  const Word code = definition.keyword_table();
+  return code < 0 && -code % -kSecondIdCodes == kByVariableType;
+}
+
+/// Reads a sentence's leading IDs and returns its keyword table; 0 after a message. The first ID may be
+/// `inherited` instead.
+Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::optional<Name>& inherited) {
+  const Word code = definition.keyword_table();
+  const Word selecting = selecting_id(definition);
+  const Word count = leading_id_count(definition);
+  const Word first_entered = inherited ? 2 : 1;
+  if (inherited) ids[0] = *inherited;
   Word table = 0;
-  for (const Word number : one_to(count)) {
+  for (Word number = first_entered; number <= count; ++number) {
     Name& id = ids[number - 1];
     if (number == selecting) {
       // The lookup decides whether the item is the ID or already the first value.
@@ -112,7 +158,7 @@ Word read_leading_ids(const SKWRow& definition, LeadingIds& ids) {
       return 0;
     }
   }
-  if (selecting == 0) IU_GTKWTN(code, ids[0], ids[1], table, 0);
+  if (selecting < first_entered) IU_GTKWTN(code, ids[0], ids[1], table, 0);
   if (table == 0) report_sentence_without_table();
   return table;
 }
@@ -120,16 +166,20 @@ Word read_leading_ids(const SKWRow& definition, LeadingIds& ids) {
 /// Adds the sentences of a paragraph's lines to it.
 class BodyReader {
  public:
-  explicit BodyReader(const Paragraph& paragraph) : paragraph_(paragraph) {}
+  explicit BodyReader(const Opened& opened)
+      : paragraph_(opened.paragraph), takes_fortran_(opened.takes_fortran) {}
 
   /// False when the paragraph has to be ignored.
   bool read() {
     const bool has_sentences = tables().sentences() != 0 && current_sentences().count() > 0;
     if (!at_end_of_line()) read_line(has_sentences ? tables().first_sentence_row() : 0);
-    for (skip_line_ends(); !at_paragraph_end(); skip_line_ends()) read_line(0);
+    for (skip_fortran(); !at_paragraph_end(); skip_fortran()) read_line(0);
     parser().sentences_to_pack() = to_pack_;
     return is_sound_;
   }
+
+  /// Of the whole paragraph, in order.
+  std::vector<std::string>& fortran() { return fortran_; }
 
  private:
   void read_line(Word implied_sentence) {
@@ -144,11 +194,19 @@ class BodyReader {
     skip_line();
   }
 
+  void skip_fortran() { skip_line_ends(takes_fortran_ ? &fortran_ : nullptr); }
+
   void read_sentences(const SKWRow& definition) {
     parser().sentence_keyword() = definition.keyword();
     LeadingIds ids = no_leading_ids();
-    const Word table = read_leading_ids(definition, ids);
+    const bool inherits = definition.cell(kPreviousIdColumn) != 0;
+    const Word table =
+        read_leading_ids(definition, ids, inherits ? std::optional{previous_id_} : std::nullopt);
     if (table == 0) return;
+    // A variable type in the first place has become a row by now.
+    const bool names_first = leading_id_count(definition) > 0 &&
+                             !(is_variable_description(definition) && selecting_id(definition) == 1);
+    if (!inherits && names_first) previous_id_ = ids[0];
 
     const Word count_before = paragraph_.sentence_count();
     do {
@@ -160,7 +218,13 @@ class BodyReader {
   void read_sentence(const SKWRow& definition, Word table, const LeadingIds& ids) {
     SentenceReader sentence{definition, table};
     if (sentence.read()) {
-      paragraph_.add(sentence.store(ids), table);
+      const Sentence stored = sentence.store(ids);
+      // Row 0 of a variable's description is its type, which the lookup left in place of the ID.
+      if (is_variable_description(definition)) {
+        stored.count(0) = 1;
+        stored.position(0) = 2 * (selecting_id(definition) - 1);
+      }
+      paragraph_.add(stored, table);
       if (definition.mode() != 0) ++to_pack_;
       return;
     }
@@ -169,6 +233,9 @@ class BodyReader {
   }
 
   Paragraph paragraph_;
+  bool takes_fortran_;
+  std::vector<std::string> fortran_;
+  Name previous_id_ = no_id();
   Word to_pack_ = 0;
   bool is_sound_ = true;
 };
@@ -187,19 +254,25 @@ Reader::Reader(std::string_view text, Word level)
   if (!at_paragraph_end()) report_text_outside_paragraph();
 }
 
-Reader::~Reader() { end_input(); }
+Reader::~Reader() {
+  release_chain(fortran_);
+  end_input();
+}
 
 std::optional<Paragraph> Reader::next_as_entered() {
+  release_chain(std::exchange(fortran_, 0));
   for (skip_to_paragraph(); !at_end_of_input(); skip_to_paragraph()) {
     parser().item_line() = current_item().line_number();
-    const std::optional<Paragraph> paragraph = read_heading();
-    if (!paragraph) continue;
-    if (BodyReader{*paragraph}.read()) {
+    const std::optional<Opened> opened = read_heading();
+    if (!opened) continue;
+    BodyReader body{*opened};
+    if (body.read()) {
       // What the translators have to say is about this paragraph, not the one that follows.
       parser().item_line() = parser().paragraph_line();
-      return paragraph;
+      fortran_ = store_fortran(std::move(body.fortran()));
+      return opened->paragraph;
     }
-    discard(*paragraph);
+    discard(opened->paragraph);
   }
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 ///     BLOCK S1 SPLITTER
 ///       SHARE 1 0.3 / 2 *             ; a slash repeats the sentence, and an asterisk leaves a value out
 ///     COMPONENTS WATER / ETHANOL      ; the rest of a heading goes to the paragraph's first sentence
+///     CALCULATOR C1
+///     F     X = 2                      ; in-line Fortran, where the paragraph takes it
 ///
 /// A keyword that takes a list takes all values up to the next keyword. An ampersand or a slash at the end of
 /// a line continues it. Reals are stored in SI units. Bad input gets a message, and reading goes on.
@@ -32,8 +34,14 @@ class Reader : Scope {
   /// Likewise, but ready for IU_PAKSEN rather than packed.
   std::optional<Paragraph> next_as_entered();
 
+  /// The in-line Fortran of the paragraph returned last, as a chain of stored lines; 0 for none. The lines
+  /// keep their columns, with the mark in column 1 blank. The caller frees them with release_chain; lines not
+  /// taken are freed by the next call or with the reader.
+  Word take_fortran() { return std::exchange(fortran_, 0); }
+
  private:
   Restored<Ignoring> ignoring_;
+  Word fortran_ = 0;
 };
 
 }  // namespace flowdeck::host

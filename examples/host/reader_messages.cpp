@@ -59,6 +59,6 @@ void report_long_line(std::size_t limit) {
   report(12, "LINE", "THE LINE IS LONGER THAN ", std::to_string(limit), " CHARACTERS.");
 }
 
-void report_fortran_line() { report(13, "LINE", "THIS HOST TAKES NO IN-LINE FORTRAN."); }
+void report_fortran_line() { report(13, "LINE", "IN-LINE FORTRAN BELONGS IN A PARAGRAPH THAT TAKES IT."); }
 
 }  // namespace flowdeck::host

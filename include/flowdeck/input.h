@@ -30,11 +30,11 @@ void IU_GETITM(const Word& first_slot) noexcept;
 /// blank or a semicolon. The caller owns the chain of records (word 0 the next, then text); 0 for none.
 void IU_RDLEXP(Word& first_record) noexcept;
 
-/// Scans one item of keyword input or in-line Fortran into `text`, of `capacity` words (at least 1); a longer
-/// item is cut. Types: -2 error, -1 nothing, 0 blanks, 1 word, 2 long word or quoted text, 3 integer, 4 and
-/// 5 real without and with exponent, 6 word in column 1 or end of input, 7 whole line, 8 skipped text,
-/// 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A number gives both `integer` and
-/// `real`, except that a real beyond 32 bits leaves `integer` as it was.
+/// Scans one item of keyword input or in-line Fortran into `text`, of `capacity` words; a longer item is cut,
+/// and with no room at all its text is dropped. Types: -2 error, -1 nothing, 0 blanks, 1 word, 2 long word or
+/// quoted text, 3 integer, 4 and 5 real without and with exponent, 6 word in column 1 or end of input, 7
+/// whole line, 8 skipped text, 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A
+/// number gives both `integer` and `real`, except that a real beyond 32 bits leaves `integer` as it was.
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept;
 

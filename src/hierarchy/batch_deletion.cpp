@@ -23,6 +23,8 @@ void IU_DELTSK(const Word& task) noexcept {
 void IU_DELCNT(const Word& controller) noexcept {
   const CTLREC record{controller};
   IU_RESET_BATCH(1, code_of(record.kind()), 0, record.id());
+  // A controller carries an affected node, which would be lost with it.
+  AFFNOD_FREENOD(record.id());
   release(record.description());
   release_slots(record.input_slots());
   release_slots(record.output_slots());

@@ -109,7 +109,13 @@ std::string real_text(Real value, RealForm form, Word width) {
   const Decimal exact = decimal_of(std::abs(value));
   const Decimal fixed = rounded(exact, precision.digits);
   if (fixed.magnitude() >= precision.lowest && fixed.magnitude() < precision.limit) {
-    return fixed_text(sign, fixed).substr(0, width);
+    // Leading zeros can push digits out of the text; the last digit that stays is rounded, not cut.
+    std::string text = fixed_text(sign, fixed);
+    for (int digits = precision.digits; std::ssize(text) > width && digits > 1;) {
+      digits -= static_cast<int>(std::ssize(text) - width);
+      text = fixed_text(sign, rounded(exact, std::max(digits, 1)));
+    }
+    return text.substr(0, width);
   }
   return exponent_text(sign, rounded(exact, precision.digits - kExponentColumns), form);
 }

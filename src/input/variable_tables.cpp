@@ -137,6 +137,8 @@ void IU_SIZRDR(const Word& table_location, Word& record, Word& location, const W
     repeat(pattern.words(), blocks->words(next, dimensions.first));
     next += dimensions.size();
   }
+  // Rows without a sub-table after the last one still count, and a caller may index up to the total.
+  if (blocks && blocks->size() < sum) blocks->resize(sum);
   record = blocks ? blocks->id() : 0;
   location = blocks ? blocks->location() : 0;
   total = sum;

@@ -1,3 +1,4 @@
+#include "input/scanner/fortran_text.h"
 #include "standin/flowsheet.h"
 #include "support/input_test.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 using testing::IsEmpty;
 
@@ -115,6 +117,88 @@ TEST_F(ReaderTest, ASentenceMayChooseItsKeywordsByItsFirstItem) {
     temperatures.push_back(sentence.real_values(1)[0]);
   }
   EXPECT_THAT(temperatures, ElementsAre(300, 310));
+}
+
+TEST_F(ReaderTest, ASentenceMayTakeTheIdOfTheSentenceAboveIt) {
+  language.add_paragraph(
+      {.keyword = "FEED",
+       .sentences = {{.keyword = "PART", .keywords = {{"TEMP"}}, .leading_ids = 1},
+                     {.keyword = "FLOW", .keywords = {{"RATE"}}, .takes_previous_id = true}}});
+  const Paragraph paragraph =
+      read_as_entered("FEED\n FLOW 1\n PART A 300\n FLOW 2\n PART B 310\n FLOW 3 / 4\n FLOW RATE=5");
+  // Folding keeps the flows of the parts apart, since they now differ by their IDs.
+  IU_PACKS0(paragraph.location());
+  EXPECT_THAT(messages(), IsEmpty());
+  std::vector<std::pair<Name, Real>> flows;
+  for (const Sentence sentence : paragraph.sentences()) {
+    if (sentence.number() == 2) flows.emplace_back(sentence.leading_ids()[0], sentence.real_values(1)[0]);
+  }
+  EXPECT_THAT(flows,
+              ElementsAre(std::pair{no_id(), 1.0}, std::pair{Name{"A"}, 2.0}, std::pair{Name{"B"}, 5.0}));
+}
+
+TEST_F(ReaderTest, AVariableDescriptionHoldsItsTypeInRow0) {
+  const Word description = language.add_keywords({{"BLOCK", DataType::name}, {"LIMIT"}});
+  const Word types = language.new_code();
+  standin::define_table(types, {3, 1, 1, 1}, {{{1, "NOTHING"}}, {{1, "BLOCK-VAR"}, {4, description}}});
+  system_definition().variable_types() = types;
+  language.add_paragraph({.keyword = "WATCH",
+                          .sentences = {{.keyword = "FIRST", .leading_ids = 1, .selected_table = -8},
+                                        {.keyword = "NAMED", .leading_ids = 2, .selected_table = -108}}});
+  const Paragraph paragraph =
+      read_as_entered("WATCH\n FIRST BLOCK-VAR BLOCK=B1 LIMIT=3\n NAMED X BLOCK-VAR B2");
+  EXPECT_THAT(messages(), IsEmpty());
+  std::vector<Word> types_read;
+  for (const Sentence sentence : paragraph.sentences()) {
+    ASSERT_EQ(sentence.count(0), 1);
+    types_read.push_back(sentence.value(0));
+    EXPECT_EQ(sentence.value<Name>(1), Name{sentence.number() == 1 ? "B1" : "B2"});
+  }
+  EXPECT_THAT(types_read, ElementsAre(2, 2));
+  EXPECT_EQ(Sentence{paragraph.last_sentence()}.leading_ids()[0], Name{"X"});
+}
+
+TEST_F(ReaderTest, AParagraphThatTakesInlineFortranKeepsItsLinesInOrder) {
+  language.add_paragraph({.keyword = "CALC", .sentences = {{"LIMIT", 0, {{"X"}}}}, .takes_fortran = true});
+  // The sample tables keep records of their own, such as the convergence methods' defaults.
+  host::add_sample_paragraphs(language);
+  expect_no_records_left();
+  host::Reader reader{
+      "CALC\n"
+      "F     X = 2\n"
+      "  LIMIT 3\n"
+      "C A comment, which is dropped.\n"
+      "F 10  Y = X\n"
+      "CALC\n"
+      "F     Z = 1\n"
+      "BLOCK B1 HEATER\n"
+      "F     W = 1\n"};
+  const auto lines_of = [](Word first) {
+    std::vector<std::pair<Word, std::string>> lines;
+    for (const StoredLine line : Chain<StoredLine>{first})
+      lines.emplace_back(line.tag(), trimmed(unpack(line.text())));
+    return lines;
+  };
+  for (const auto& expected :
+       {std::vector<std::pair<Word, std::string>>{{StoredLine::kLabelledTag, "      X = 2"},
+                                                  {StoredLine::kLabelledTag, "  10  Y = X"}},
+        std::vector<std::pair<Word, std::string>>{{StoredLine::kUnlabelledTag, "      Z = 1"}}}) {
+    std::optional<Paragraph> paragraph = reader.next();
+    ASSERT_TRUE(paragraph);
+    const Word fortran = reader.take_fortran();
+    EXPECT_THAT(lines_of(fortran), ElementsAreArray(expected));
+    EXPECT_EQ(reader.take_fortran(), 0);
+    release_chain(fortran);
+    Word id = paragraph->id();
+    IU_FCFI(id);
+  }
+  // Elsewhere a line of Fortran is an error, and lines not taken go with the reader.
+  std::optional<Paragraph> block = reader.next();
+  ASSERT_TRUE(block);
+  EXPECT_THAT(take_messages(), ElementsAre(IsReported(13, 9, "FORTRAN")));
+  Word id = block->id();
+  IU_FCFI(id);
+  drop_sentence_table();
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ TEST_F(Readback, TextIsQuotedWhereTheLanguageNeedsIt) {
 
 TEST_F(Readback, NumbersAndMissingValues) {
   for (const Word value : {Word{-1000}, Word{999'999'999'999'999'999}, imiss()}) number(value);
+  // The digits that do not fit are rounded away, not cut.
   for (const Real value : {0.0, -rmiss(), 0.00001234567891, -1.5e-100}) real(value);
-  EXPECT_THAT(written(), ElementsAre(" -1000 999999999999999999 * 0.0 * .00001234567 -1.50000E-100"));
+  EXPECT_THAT(written(), ElementsAre(" -1000 999999999999999999 * 0.0 * .00001234568 -1.50000E-100"));
 }
 
 TEST_F(Readback, AnItemThatDoesNotFitStartsALine) {
@@ -100,6 +101,7 @@ TEST_F(Readback, RealsTakeTheirShortForm) {
                                             {-0.00125, "-.001250", "-.001250"},
                                             {2.0 / 3, ".66666666667", ".66666666666667"},
                                             {-200.0 / 3, "-66.66666667", "-66.66666666667"},
+                                            {-3.14159265358979e-5, "-3.14159E-05", "-.00003141592654"},
                                             {1 - 1e-13, "1.0", ".99999999999990"},
                                             {1e6, "1000000.0", "1000000.0"},
                                             {-1e6, "-1.00000E+06", "-1000000.0"},
@@ -115,31 +117,45 @@ TEST_F(Readback, RealsTakeTheirShortForm) {
   }
 }
 
-TEST_F(Readback, TheScannerReadsEveryRealBack) {
+/// Half a unit in the last place that a text of a real writes.
+Real half_unit_of(const std::string& text) {
+  const std::size_t mark = text.find('E');
+  const std::string mantissa = text.substr(0, mark);
+  const int exponent = mark == std::string::npos ? 0 : std::stoi(text.substr(mark + 1));
+  const int decimals = static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
+  return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+TEST_F(Readback, TheScannerReadsEveryRealBackToTheDigitsWritten) {
   struct Written {
     Real value;
     std::string text;
-    Real tolerance;
   };
   std::vector<Written> reals;
   std::string input;
   for (int power = -320; power < 35; ++power) {
-    for (const Real mantissa : {1.0, -1.0, 1.0000049, -3.14159265358979, 7.0 / 3, 9.9999, -9.99994}) {
-      // The exponent forms have the fewest digits: six and nine.
-      for (const auto& [form, tolerance] : {std::pair{kNormal, 5.1e-6}, {kLonger, 1e-8}}) {
+    for (const Real mantissa :
+         {1.0, -1.0, 1.0000049, -3.14159265358979, 7.0 / 3, 9.9999, -9.99994, 9.99999}) {
+      for (const Word form : {kNormal, kLonger}) {
         const Real value = mantissa * std::pow(10.0, power);
-        reals.push_back({value, formatted(value, form), tolerance});
+        reals.push_back({value, formatted(value, form)});
         input += " " + reals.back().text + " &\n";
       }
     }
   }
+  reals.push_back({std::nextafter(rmiss(), 0.0), formatted(std::nextafter(rmiss(), 0.0), kNormal)});
+  input += " " + reals.back().text + "\n";
 
   feed(input);
   for (const Written& each : reals) {
     // Each line ends with a delimiter.
     for (IU_GETITM(1); LITEM(1).type() == ItemType::delimiter; IU_GETITM(1)) LITEM(1).consume();
     ASSERT_THAT(LITEM(1).type(), testing::AnyOf(ItemType::real, ItemType::real_with_exponent)) << each.text;
-    ASSERT_NEAR(LITEM(1).real() / each.value, 1, each.tolerance) << each.text;
+    // The text is within half a unit of its last digit, and the scanner reads it as the nearest double does,
+    // give or take the rounding of its own arithmetic.
+    const Real exact = std::strtod(each.text.c_str(), nullptr);
+    ASSERT_LE(std::abs(exact - each.value), half_unit_of(each.text) * (1 + 1e-12)) << each.text;
+    ASSERT_NEAR(LITEM(1).real(), exact, std::abs(exact) * 1e-15 + 1e-322) << each.text;
     LITEM(1).consume();
   }
   EXPECT_EQ(message_text(), "");

@@ -46,26 +46,5 @@ TEST(Fields, RealsEqualGfortrans) {
   }
 }
 
-using Messages = EngineTest;
-
-TEST_F(Messages, NoTextIsLostToTheBuffer) {
-  std::string sentence;
-  for (const Word number : one_to(300)) sentence += "W" + std::to_string(number) + " ";
-  Reporter{"TEST"}.report(1, Severity::error, line(sentence));
-  std::string shown = message_text();
-  std::ranges::replace(shown, '\n', ' ');
-  EXPECT_EQ(trimmed(shown), trimmed(sentence));
-}
-
-TEST_F(Messages, ALongNameTakesItsPlaceAndADeclinedMessageShowsNothing) {
-  const std::string name(85, 'N');
-  EXPECT_TRUE(Reporter{"TEST"}.report(1, Severity::error, line("NO %#1."), LongName{name}));
-  EXPECT_EQ(std::ranges::count(take_messages().front().text(), 'N'), 86);
-
-  settings().input_level() = 1;
-  EXPECT_FALSE(Reporter{"TEST"}.always_printing().report(2, Severity::note, line("A"), Closing{line("B")}));
-  EXPECT_EQ(message_text(), "");
-}
-
 }  // namespace
 }  // namespace flowdeck

@@ -78,7 +78,11 @@ class Removal {
   }
 
   bool remove_tear(const ACCTAB& entry) const {
-    if (!entry.is_tear_stream()) return false;
+    if (!entry.is_tear_stream()) {
+      // A torn variable of the object: the tear goes before its slot does, or it would name a free slot.
+      IU_DELTRS(kDropTear, entry.row());
+      return false;
+    }
     const Name name = stream_name(object_);
     if (!quiet_) kReporter.report(1, Severity::note, line("TEAR STREAM ", name, " IS DELETED"));
     echo(DeleteRow::stream_by_name, name);

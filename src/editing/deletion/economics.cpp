@@ -69,6 +69,8 @@ void IU_DELCSC(const Word& cost_section, const Word& mode) noexcept {
   CHKACC(section.id());
   FIXSEQ(section.id());
   if (how != kDelete) return;
+  // A section that was never defined again still owns its first record.
+  release_and_clear(section.first_record());
   release_owned_records(section);
   unregister(section.id(), HDKIND::cost_section, problem().cost_section_count());
   release_with_messages(section);

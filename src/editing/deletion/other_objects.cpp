@@ -100,6 +100,8 @@ void IU_DELTRNS(const Word& transition) noexcept {
 void IU_DELSNSR(const Word& sensor) noexcept {
   const Trigger record{sensor};
   IU_RESET_BATCH(1, code_of(record.kind()), 0, record.id());
+  // A sensor may carry an affected node, which would be lost with it.
+  AFFNOD_FREENOD(record.id());
   release(record.description());
   release_slots(record.first_slots());
   unregister(record.id(), HDKIND::sensor);

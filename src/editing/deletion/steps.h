@@ -28,6 +28,7 @@ inline constexpr Word kReportScaleSlot = 1;
 // The modes in which a tear is deleted.
 inline constexpr Word kSpareUserTear = 0;
 inline constexpr Word kForgetUserTear = 1;
+inline constexpr Word kDropTear = 2;
 
 /// Deletes every object that accesses a variable of `object`.
 void CHKACC(Word object);

@@ -282,10 +282,11 @@ class ItemScan {
 
     item_.integer = 0;
     item_.real = 0;
-    if (type == ItemType::paragraph_word) {
+    // The paragraph that in-line Fortran stands in goes on after it.
+    if constexpr (InFortran) {
+      if (type == ItemType::long_word && quoted_) item_.type = ItemType::fortran_text;
+    } else if (type == ItemType::paragraph_word) {
       follow_paragraph_word(item_.text.front());
-    } else if (type == ItemType::long_word && InFortran && quoted_) {
-      item_.type = ItemType::fortran_text;
     } else if (type == ItemType::long_word) {
       trim_text_for_paragraph(item_);
     }
@@ -330,7 +331,7 @@ void deliver_end_of_input(const ItemFields& item) {
   item.length = 1;
   item.integer = 0;
   item.real = 0;
-  follow_paragraph_word(item.text.front());
+  if (!scanner().in_fortran()) follow_paragraph_word(item.text.front());
 }
 
 void LEXCLR(std::span<Word> text) {
@@ -340,8 +341,10 @@ void LEXCLR(std::span<Word> text) {
 
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept {
-  const ItemFields item{
-      as<ItemType>(type), span_of(text, capacity), length, integer, real, line_number, level};
+  // A caller without room for text still moves on; the characters go where it never looks.
+  Word no_room = 0;
+  const std::span<Word> room = capacity > 0 ? span_of(text, capacity) : span_of(&no_room, 1);
+  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level};
   blank_out(item.text);
   scan_item(item);
 }

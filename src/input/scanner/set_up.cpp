@@ -9,7 +9,6 @@ namespace flowdeck {
 
 void set_up_scanner() {
   set_up_characters();
-  set_up_grammar();
   forget_lines();
   forget_paragraph();
 
@@ -17,5 +16,7 @@ void set_up_scanner() {
                                    text_word(")"), text_word("="), text_word("*")};
   std::ranges::copy(kPunctuation, window().punctuation().begin());
 }
+
+void set_up_state_tables() { set_up_grammar(); }
 
 }  // namespace flowdeck

@@ -45,8 +45,12 @@ struct RowShape {
   Storage second() const { return paired ? storage_of(second_type) : Storage::none; }
   bool has_bad_second_type() const { return paired && second() == Storage::none; }
   bool is_real() const { return first() == Storage::real; }
-  /// Each value begins with the ID of a record that belongs to the sentence.
-  bool owns_records() const { return DataType{first_type} == DataType::text_record; }
+  /// Each value begins with the ID of a record that belongs to the sentence. A subobject's text record
+  /// gives way to a number once the name is converted.
+  bool owns_records() const {
+    const DataType type{first_type};
+    return type == DataType::text_record || type == DataType::subobject;
+  }
   /// The words of one value.
   Word width() const { return width_of(first()) + width_of(second()); }
 };
@@ -74,7 +78,9 @@ inline RowShapes shapes_of(Word table_id_or_code) {
 /// Frees the records named by `count` values of a row that owns records.
 inline void release_owned(const RowShape& row, const Word* values, Word count) {
   const Word stride = row.paired ? 1 + std::max<Word>(width_of(row.second()), 1) : 1;
-  for (Word k = 0; k < count; ++k) release(values[k * stride]);
+  for (Word k = 0; k < count; ++k) {
+    if (is_record_id(values[k * stride])) release(values[k * stride]);
+  }
 }
 
 }  // namespace flowdeck

@@ -52,7 +52,6 @@ void set_up_databanks(const Databanks& banks) {
 void preset_parser() {
   tables().sentences() = 0;
   Preset{DMS_GLOBAL}.zero({40});
-  Preset{DMS_SYN}.zero({270, 271});
   Preset{DMS_INSRT}.at(5, kBlankWord);
   Preset{DMS_TABLIN}.at(0, 2000);
   Preset{IU_SKWSAV}.zero({0});
@@ -82,7 +81,7 @@ void preset_fortran_compiler() {
 
 void preset_messages_and_reports() {
   Preset{DMS_ERRKNT}.zero_through(0, 12);
-  Preset{DMS_ERRTWO}.zero({9, 10, 43, 44, 49});
+  Preset{DMS_ERRTWO}.zero({9});
   Preset{ZREP_RPT}.zero({0, 1, 4, 5, 30, 43}).at(2, 75).at(42, kBlankWord);
 }
 
@@ -92,7 +91,11 @@ void preset_properties() {
   Preset{PPSTUB_MDLPRO}.zero({0});
 }
 
+/// What follows the property library's call.
 void preset_calculation() {
+  set_up_state_tables();
+  Preset{DMS_ERRTWO}.zero({10, 43, 44, 49});
+  Preset{DMS_SYN}.zero({270, 271});
   Preset{IU_SBTIM1}.from(0, {10, 0});
   Preset{DMS_TIMSAV}.at(4, 1);
   Preset{IU_LCINTG}.from(4, {76, 56});

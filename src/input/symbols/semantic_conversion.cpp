@@ -68,15 +68,22 @@ std::span<Name> declared_subobjects(Word level) {
   return row ? sentence.values<Name>(row->number()) : std::span<Name>{};
 }
 
-void convert_subobjects(std::span<Word> values, Word level) {
+/// The value no longer names its text record, which would be lost if it were kept. A name that is neither
+/// declared nor a number is rejected, and leaves it and the values after it as they are.
+bool convert_subobjects(std::span<Word> values, Word level) {
   const std::span<Name> declared = declared_subobjects(level);
   for (Word& value : values) {
     if (!given(value) || !is_record_id(value)) continue;
     const Name name = Record{value}.field<Name>(0);
     const Word position = position_in(declared, name);
-    if (position != 0) release(value);
-    value = position != 0 ? position : number_spelt_by(name);
+    const Word number = position != 0 ? position : number_spelt_by(name);
+    if (number == -imiss()) {
+      report::invalid_subobject(name);
+      return false;
+    }
+    release(std::exchange(value, number));
   }
+  return true;
 }
 
 bool convert_specs(std::span<Word> slots, Word convergence_block) {
@@ -99,7 +106,7 @@ bool convert(std::span<Word> values, DataType type, Word qualifier, Word context
   if (converts_names(type)) return convert_port_names(values, type, qualifier, context);
   switch (type) {
     case DataType::stream: return convert_streams(values, qualifier, context);
-    case DataType::subobject: convert_subobjects(values, qualifier); return true;
+    case DataType::subobject: return convert_subobjects(values, qualifier);
     case DataType::design_spec:
     case DataType::product:
       if (qualifier != kWithinOwner) {

@@ -25,6 +25,7 @@ TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
       {"A_1-2+B(1,2:3)", "1:A_1 9:- 3:2 9:+ 1:B 9:( 3:1 9:, 3:2 9:: 3:3 9:)"},
       {"1.5E-3-2E+1,1E*X", "5:1.5E-3 9:- 5:2E+1 9:, 2:1E 9:* 1:X"},
       {".NOT.1.EQ.2. N E Q V .X", "9:\1 3:1 9:\6 3:2 9:\13 1:X"},
+      {"(.EQUALS.)(.E1.)", "9:( 13:EQUALS. 9:) 9:( 13:E1. 9:)", {7, 11, 7, 11}},
       {"'AB'<1.E1.", "12:AB 9:< 5:1.E1", {11, 7}},
       {"1.2.3", "4:1.2 4:.3", {11}},
       {"1.5E,2.D+ -1", "4:1.5 9:, 4:2. 9:- 3:1", {14, 14}},
@@ -35,6 +36,16 @@ TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
     EXPECT_EQ(statements(expression, c.text), c.items) << c.text;
     EXPECT_EQ(message_numbers(), c.messages) << c.text;
   }
+}
+
+TEST_F(InlineFortran, AnExponentWithoutDigitsCountsAsZero) {
+  host::enter_fortran(expression, "2.5E*X");
+  std::vector<std::pair<Word, Real>> values;
+  host::scan_to_end(10, [&](const Item& item) { values.emplace_back(code_of(item.type()), item.real()); });
+  IU_TOPUNC(0);
+  EXPECT_THAT(values, ElementsAre(std::pair<Word, Real>{4, 2.5}, std::pair<Word, Real>{9, 0},
+                                  std::pair<Word, Real>{1, 0}));
+  EXPECT_THAT(message_numbers(), ElementsAre(14));
 }
 
 TEST_F(InlineFortran, StatementsFollowTheirColumns) {
@@ -87,6 +98,13 @@ TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {
   IU_TOPUNC(0);
   EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes);
   EXPECT_EQ(scanned(), "1:B 1:D 1:E-1,2 11:F 1:G 1:H |");
+}
+
+TEST_F(InlineFortran, LeavesTheParagraphAsItWas) {
+  feed("EBS\n '    X' A_B\nNEXT A_B");
+  IU_GETITM(3);  // Takes the paragraph's word and the end of its line.
+  statements(unlabelled, "      Y");
+  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A 1:B |");
 }
 
 TEST_F(InlineFortran, UsesOfALabelMustAgree) {

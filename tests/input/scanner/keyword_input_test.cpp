@@ -20,6 +20,7 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" 'IT''S  SO' \"  A   \"\"B\"", "2:IT'S  SO 2:A \"B |"},
       {" 'AB\n DEF' \"G\n   H\"", "2:ABDEF 2:G H |"},
       {" 'ABC\nDEF", "1:DEF |"},
+      {" 'OPEN", ""},
       {" 5 <KG / 'HR'] {C}", "3:5 11:KG/HR 11:C |"},
       {" A & B\n C ; D\n ABCDEF;\n;E", "1:A 1:C | 1:ABCDEF | |"},
       {"C NOTE\nF     X = 1\nFLASH", "7:C NOTE 7:      X = 1 6:FLASH |"},
@@ -32,6 +33,7 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" ,A", "1:A |", {1}},
       {" '\xFF\xFE\xEF' \xFF", "2:~~~ |", {1}},
       {"a", "1:A |", {2}},
+      {"1", "3:1 |", {2}},
       {"\nA", "| 6:A |", {2}},
       {" +A", "1:A |", {3}},
       {" -.A", "1:A |", {7}},
@@ -73,8 +75,10 @@ TEST_F(KeywordInput, NumbersCarryBothValues) {
 }
 
 TEST_F(KeywordInput, LinesMayBearAnyNumber) {
-  standin::feed_unit(input_unit(), "         0    0A B\n   1000000    0X Y\n   1000001    0Z\n");
+  standin::feed_unit(input_unit(),
+                     "         0    0A B\n   1000000    0X Y\nnot numbers    W\n        +7    0Z\n");
   EXPECT_EQ(scanned(), "6:A 1:B | 6:X 1:Y | 6:Z |");
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("READLINE", 1, Severity::error, "not numbers")));
   EXPECT_EQ(scanner().line_number(), 1'000'000);
   feed("LATE");
   EXPECT_EQ(scanned(), "");
@@ -91,6 +95,19 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
   EXPECT_EQ(unpack(text), "ABCDEFGH");
   EXPECT_EQ(length, 8);
   EXPECT_EQ(message_context().ignoring(), Ignoring::paragraph);
+}
+
+TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {
+  feed("A BCDEFGHIJ");
+  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+  Real real = 0;
+  std::vector<Word> types;
+  for (int call = 0; call < 10; ++call) {
+    IU_NXTITM(0, type, nullptr, length, whole, real, number, level);
+    types.push_back(type);
+    if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+  }
+  EXPECT_THAT(types, ElementsAre(6, 0, 1, 0, 9, 6));  // The last word of a line is padded.
 }
 
 TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {

@@ -41,7 +41,10 @@ TEST_F(StartUp, TheHostSuppliesTheDatabanks) {
     access_words.back() = "WORD";
     kinds.back() = "KIND";
   };
-  hooks().databank_state = [](Word*, Word* existing) { existing[1] = DMS_PPRIV[2026] = 7; };
+  // The words that start-up stores after asking for the databank state are its own again.
+  hooks().databank_state = [](Word*, Word* existing) {
+    existing[1] = DMS_PPRIV[2026] = DMS_SYN[270] = DMS_ERRTWO[10] = IU_ICRY[0] = 7;
+  };
   standin::log_calls();
   expect_no_records_left();
   IU_ITSIZE();
@@ -50,7 +53,8 @@ TEST_F(StartUp, TheHostSuppliesTheDatabanks) {
   EXPECT_THAT((std::array{DMS_IFNAME[94], DMS_PASSWD[94], DMS_TYPEFL[94]}),
               ElementsAre(text_word("OURS"), text_word("WORD"), text_word("KIND")));
   EXPECT_THAT(through(DMS_EXIST, 0, 2), ElementsAre(-1, 7, 0));
-  EXPECT_EQ(DMS_PPRIV[2026], 0);
+  EXPECT_THAT((std::array{DMS_PPRIV[2026], DMS_SYN[270], DMS_ERRTWO[10], IU_ICRY[0]}),
+              ElementsAre(0, 0, 0, 1));
 }
 
 TEST_F(StartUp, AHostInASessionMayKeepItsReadbackSettings) {

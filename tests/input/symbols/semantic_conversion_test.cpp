@@ -218,14 +218,25 @@ TEST_F(SemanticConversion, SpecsAndProductsBecomeTheirNumbers) {
 
 TEST_F(SemanticConversion, SubobjectsAreNamedOrNumbered) {
   const auto kept = [](const Name& name) { return store(name.words).id(); };
-  EXPECT_THAT(convert(DataType::subobject, 3, 0, {kept("12"), kept("12345678")}), ElementsAre(12, 12345678));
+  const Values numbers{kept("12"), kept("12345678")};
+  EXPECT_THAT(convert(DataType::subobject, 3, 0, numbers), ElementsAre(12, 12345678));
+  EXPECT_FALSE(is_live(numbers[0]) || is_live(numbers[1]));
 
   standin::define_keywords(902, {{.keyword = "PUMPS", .position = 1}, {.keyword = "TRAYS", .position = 3}});
   const Sentence declared = sentence_with(2, name_list({}, 2, {"TOP", "FEED", "BOTTOM"}), 3);
   declared.number() = 2;
-  const Word bottom = kept("BOTTOM");
-  EXPECT_THAT(convert(DataType::subobject, 3, 0, {bottom, kept("7")}, declared.id()), ElementsAre(3, 7));
-  EXPECT_FALSE(is_live(bottom));
+  const Values named{kept("BOTTOM"), kept("7")};
+  EXPECT_THAT(convert(DataType::subobject, 3, 0, named, declared.id()), ElementsAre(3, 7));
+  EXPECT_FALSE(is_live(named[0]) || is_live(named[1]));
+  EXPECT_THAT(messages(), IsEmpty());
+
+  // A name that is neither declared nor a number must not pass as minus the missing marker.
+  const Values unknown{kept("TOP"), kept("SIDE"), kept("8")};
+  EXPECT_THAT(convert(DataType::subobject, 3, 0, unknown, declared.id()),
+              ElementsAre(1, unknown[1], unknown[2]));
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("PSMCV2", 1, Severity::fatal, "ID IS SIDE")));
+  release_all(std::span{unknown}.subspan(1));
 }
 
 TEST_F(SemanticConversion, OneTextIsConvertedByItsType) {

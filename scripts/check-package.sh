@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Usage: check-package.sh BUILD-DIR WORK-DIR
+# Installs the build into a fresh prefix and builds and runs a separate project against it.
+set -euo pipefail
+
+build=$1
+work=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+rm -rf "$work"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cmake -S "$source_dir/tests/package" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/consumer"
+"$work/consumer/consumer"
