@@ -257,6 +257,15 @@ TEST_F(Sections, EachSectionSentenceBecomesAnEntryThatTheSectionLibraryMakes) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// A negative depth counts as none: Q = (3·0 + 2)·(0 + 1) = 2 in place of 6, so R = 64 - 4 = 60, and the
+// section adds no reals to it.
+TEST_F(Sections, ANegativeDepthCountsAsNone) {
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n  PARAM DEPTH=-4\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_EQ(counts_of(id).leading_reals(), 4 + 2);
+  EXPECT_EQ(std::ssize(BlockRecord{id}.reals()), 60);
+}
+
 TEST_F(Sections, WithoutTheSectionLibraryTheSectionsAreLeftOut) {
   standin::provide_routine("GOLBRAN", "FTS_ADEFIN", nullptr);
   const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n");
