@@ -131,6 +131,8 @@ Train Plant::add_train(const std::string& tag, Word inlet) {
   }
   block.outlets()[0] = train.outlet;
   block.outlets()[1] = train.recycle;
+  const Word shared = allocate(1).id();
+  for (const Word outlet : block.outlets()) STRREC{outlet}.shared_record() = shared;
 
   train.spec = add_design_spec("D" + tag, block.id());
   return train;

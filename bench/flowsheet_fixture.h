@@ -6,7 +6,8 @@
 ///     D7  a design spec that samples one variable of the block and varies another
 ///     C7  the convergence block that tears R7 to meet D7
 ///
-/// The blocks and streams are chained in one section, as the engine keeps them.
+/// The blocks and streams are chained in one section, and the outlets of a block share a record, as the
+/// engine keeps them.
 #pragma once
 
 #include <string>
