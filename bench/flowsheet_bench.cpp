@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "flowdeck/editing.h"
 #include "flowdeck/input.h"
 #include "flowsheet_fixture.h"
 #include "host/convergence_language.h"
+#include "host/design_specs.h"
 #include "host/reader.h"
 #include "shared/hierarchy.h"
+#include "shared/messages.h"
 #include "standin/messages.h"
 
 namespace flowdeck::bench {
@@ -91,9 +94,30 @@ void block_deletion(benchmark::State& state) {
   in_fresh_plants(state, {fresh_converged_train, remove, check});
 }
 
-/// Resolving a variable of the fresh train's block with IU_GETADD. The library has no resolver yet; once it
-/// has, time one call here as the two above do, and mark its measure as ready.
-void variable_resolution(benchmark::State& state) { state.SkipWithError("IU_GETADD is not in the library"); }
+/// A design spec's VARY of the fresh train's outlet temperature, read and resolved through IU_AVARY, which
+/// finds the variable with IU_GETADD and enters it in the accessed-variable tables.
+void variable_resolution(benchmark::State& state) {
+  struct Varied {
+    Word entry = 0;
+  };
+  auto varied = std::make_shared<Varied>();
+  const auto resolve = [varied](Train& train) {
+    host::Reader reader{
+        joined("DESIGN-SPEC V", train.tag, "\n  VARY STREAM-VAR STREAM=S", train.tag, " VARIABLE=TEMP\n")};
+    const std::optional<Paragraph> paragraph = reader.next_as_entered();
+    varied->entry = paragraph ? host::translate_design_spec(*paragraph).entry : 0;
+    if (paragraph) {
+      Word id = paragraph->id();
+      IU_FCFI(id);
+    }
+  };
+  const auto check = [varied](const Train&) {
+    if (varied->entry == 0) throw std::runtime_error("the VARY was refused");
+    // The outlet is a product stream, which draws a warning and nothing worse.
+    standin::recorded_messages().clear();
+  };
+  in_fresh_plants(state, {fresh_train, resolve, check});
+}
 
 struct Measure {
   const char* name;
@@ -105,7 +129,7 @@ struct Measure {
 constexpr std::array<Measure, 3> kMeasures{{
     {"CONVERGENCE", "a CONVERGENCE paragraph read and translated", convergence_paragraph},
     {"IU_DLBLK", "deleting a block with its streams, spec and tear", block_deletion},
-    {"IU_GETADD", "resolving a variable", variable_resolution, false},
+    {"IU_GETADD", "resolving a variable named by a VARY", variable_resolution},
 }};
 
 /// Prints as usual, and keeps the median time of each benchmark and plant size that ran without an error.

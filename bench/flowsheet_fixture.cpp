@@ -5,6 +5,7 @@
 #include "convergence/records.h"
 #include "editing/section_chains.h"
 #include "host/convergence_language.h"
+#include "host/design_specs.h"
 #include "host/engine.h"
 #include "host/reader.h"
 #include "platform/message_service.h"
@@ -86,6 +87,7 @@ Plant::Plant(Word objects) {
   standin::capture_all_units();
   standin::print_messages(false);
   host::add_sample_paragraphs(language_);
+  host::add_design_spec_paragraph(language_);
   stream_class_ = make_stream_class().id();
 
   const auto section = allocate<Section>(16);
