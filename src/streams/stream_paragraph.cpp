@@ -124,8 +124,8 @@ void StreamParagraph::find_stream() {
     Word found = 0;
     Word entry = 0;
     HADIR_FINDOBJ(kept_streams(), level.data(), stream_name_, found, entry, level.size());
-    if (found == 0 && !stream.reals().empty()) {
-      SHS_SMISS(layout.location(), stream.real_location());
+    if (found == 0) {
+      if (!stream.reals().empty()) SHS_SMISS(layout.location(), stream.real_location());
       if (names_record(edit_marks().record_id())) edit_marks().record().streams_changed() = 1;
     }
   }
@@ -218,8 +218,10 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     next_sentence_ = -1;
     return;
   }
-  const Seed seed =
-      merge_mode_ != 0 ? seed_substream(saved_, *stream_, position, layout.component_kind(position)) : Seed{};
+  const ComponentKind type = layout.component_kind(position);
+  // Only a merge mode of exactly 1 asks what the sentences give anew.
+  const SpecificationFlags flags = merge_mode_ == 1 ? STFLAG(sentence, type) : SpecificationFlags{};
+  const Seed seed = merge_mode_ != 0 ? seed_substream(saved_, *stream_, position, type, flags) : Seed{};
   const std::optional<ValueRecords> records = read_sentence(sentence, kPlainMode, table_of(counter_ - 1),
                                                             sentence.number(), merge_mode_, seed.substream);
   release(seed.substream);
@@ -233,7 +235,7 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
   pending_.integers = records->integers;
   pending_.reals = records->reals;
   pending_.position = position;
-  pending_.type = layout.component_kind(position);
+  pending_.type = type;
   if (seed.exists()) {
     seed_ = seed;
     pending_.flow_integers = seed.flows.integers;

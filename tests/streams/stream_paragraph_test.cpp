@@ -251,6 +251,22 @@ TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
 namespace flowdeck {
 namespace {
 
+using testing::DoubleNear;
+using testing::Pointwise;
+
+TEST_F(StreamParagraph, NonconventionalFractionsAreNormalisedOverTheirOwnComponents) {
+  // More nonconventional components than conventional ones.
+  host::add_stream_paragraph(language, ComponentKind::nonconventional);
+  standin::declare_component_data({{"WATER", 18.015, 0.018068}}, {"COAL", "ASH", "CHAR"});
+  const SCLREC solids = make_class("SOLIDS", {{"MIXED"}, {"NC", ComponentKind::nonconventional}});
+  const STRREC stream = translate(
+      "STREAM S1\n  SUBSTREAM NC TEMP=300 MASS-FLOW=12\n  MASS-FRAC COAL 0.4 / ASH 0.3 / CHAR 0.2\n", solids);
+  EXPECT_THAT(components_of(stream, 2), Pointwise(DoubleNear(1e-12), {12 * 0.4 / 0.9, 4.0, 12 * 0.2 / 0.9}));
+  EXPECT_THAT(take_messages(),
+              testing::ElementsAre(IsMessage("SDSMPR", 12, Severity::warning,
+                                             "MASS FRACTIONS OF SUBSTREAM: \"NC \" ARE NORMALIZED TO UNITY.")));
+}
+
 TEST_F(StreamParagraph, AFeedHandsItsCompositionAndStateToTheFlash) {
   const STRREC stream = translate(
       "STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5 MOLE-FLOW=10 NPHASE=2 FREE-WATER=1\n"
