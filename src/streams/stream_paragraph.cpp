@@ -18,13 +18,18 @@ constexpr Word kEndOfInputModes[] = {3, 4};
 /// The SUBSTREAM sentence is number 1.
 bool opens_substream(Word number) { return number < 2 || number > 13; }
 
-/// A record at least `size` words long; the words it gains are `filler`.
-void make_room(Word id, Word size, Word filler) {
+/// The integers of a SUBSTREAM sentence, all the words that the substream specification reads; the words
+/// that a short record gains are missing, and the names among them the no-ID value.
+void make_room_for_integers(Word id) {
   Record record{id};
   const Word had = record.size();
-  if (had >= size) return;
-  record.resize(size);
-  std::ranges::fill(record.words(had, size - had), filler);
+  if (had >= kSubstreamIntegers) return;
+  record.resize(kSubstreamIntegers);
+  const SubstreamIntegers integers{id};
+  std::ranges::fill(integers.words(had, kSubstreamIntegers - had), imiss());
+  for (const Word name : {Word{0}, Word{8}}) {
+    if (name >= had) integers.field<Name>(name) = no_id();
+  }
 }
 
 void make_room_for_reals(Word id, Word size) {
@@ -230,7 +235,7 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     passing_over_ = true;
     return;
   }
-  make_room(records->integers, kSubstreamIntegers, imiss());
+  make_room_for_integers(records->integers);
   make_room_for_reals(records->reals, kSubstreamReals);
   pending_.integers = records->integers;
   pending_.reals = records->reals;

@@ -5,6 +5,7 @@
 #include "host/stream_language.h"
 #include "host/streams.h"
 #include "platform/directories.h"
+#include "shared/hierarchy.h"
 #include "shared/records/components.h"
 #include "shared/records/streams.h"
 #include "standin/component_data.h"
@@ -42,14 +43,17 @@ class StreamParagraphTest : public InputTest {
     return *mixed_;
   }
 
-  /// Reads the first paragraph of the text and translates it. The stream is made first unless it exists.
+  /// Reads the first paragraph of the text and translates it. A stream that does not exist yet is made by
+  /// the paragraph, of the level's default class, which is the class given here.
   STRREC translate(std::string_view text, std::optional<SCLREC> stream_class = std::nullopt) {
     Word paragraph = read(text).id();
     const Name name = Paragraph{paragraph}.object();
+    Word& default_class = HIERDT{current_level()}.default_stream_class();
+    const Word earlier = std::exchange(default_class, stream_class.value_or(mixed_class()).id());
+    IU_SDSMPR(0, 1, 0, paragraph);
+    default_class = earlier;
     Word stream = 0;
     DMS_FISTRM(name, stream);
-    if (stream < 1) stream = make_stream(name, stream_class.value_or(mixed_class())).id();
-    IU_SDSMPR(0, 1, 0, paragraph);
     return STRREC{stream};
   }
 

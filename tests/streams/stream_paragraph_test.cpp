@@ -111,14 +111,16 @@ TEST_F(StreamParagraph, TheStreamKeepsASnapshotOfItself) {
   EXPECT_EQ(snapshot.word(8), stream.stream_class());
   EXPECT_THAT(std::vector<Real>(snapshot.reals().begin(), snapshot.reals().end()),
               ElementsAre(3, 0, 0, 3, 300, 1e5, -rmiss(), rmiss(), rmiss(), rmiss(), rmiss(), 18.015));
-  EXPECT_EQ(standin::header_marks(stream.id()), std::vector<Word>{5});
+  // Marked by its class assignment, and then by the paragraph.
+  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{1, 5}));
+  EXPECT_EQ(stream.assignment(), Assignment::explicitly);
 }
 
 TEST_F(StreamParagraph, TheStreamLevelSentenceIsKeptWholeAndMarksTheStream) {
   const STRREC stream = translate("STREAM S1\n  PRICE 2.5\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n");
   ASSERT_TRUE(is_live(stream.extra_values()));
   EXPECT_EQ(Record{stream.extra_values()}.real(0), 2.5);
-  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{5, 5}));
+  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{1, 5, 5}));
   const Word first = stream.extra_values();
   translate("STREAM S1\n  PRICE 3\n");
   EXPECT_FALSE(is_live(first));
