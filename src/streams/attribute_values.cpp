@@ -142,8 +142,9 @@ class AttributeSentence {
 
     const Word last = given.dimension_count();
     const RealRecord source_record{given.work_record()};
-    const Word source_intervals = std::clamp<Word>(last > 0 ? given.dimensions()[last].element_count() : 0, 0,
-                                                   std::min(source_record.size(), std::ssize(given.reals()) - 1));
+    const Word source_intervals =
+        std::clamp<Word>(last > 0 ? given.dimensions()[last].element_count() : 0, 0,
+                         std::min(source_record.size(), std::ssize(given.reals()) - 1));
     const Word source_limits = given.real_location();
     const Word source_work = source_record.location();
     const Word target_work_location = target_record.location();

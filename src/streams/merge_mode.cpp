@@ -39,7 +39,8 @@ Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word posi
   seed.flows = {flow_integers.id(), flow_reals.id()};
   seed.total = values[n];
   seed.molecular_weight = values[n + SubstreamValues::kStateSize - 1];
-  const Word phase_code = names_record(stream.flag_record()) ? SubstreamFlags{stream.flag_record()}.phase_code(position) : 0;
+  const Word phase_code =
+      names_record(stream.flag_record()) ? SubstreamFlags{stream.flag_record()}.phase_code(position) : 0;
   give_way(seed, phase_code, type, flags);
   return seed;
 }

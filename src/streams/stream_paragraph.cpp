@@ -19,7 +19,7 @@ constexpr Word kEndOfInputModes[] = {3, 4};
 bool opens_substream(Word number) { return number < 2 || number > 13; }
 
 /// The integers of a SUBSTREAM sentence, all the words that the substream specification reads; the words
-/// that a short record gains are missing, and the names among them the no-ID value.
+/// that a short record gains are missing, and a name that it held only in part is the no-ID value.
 void make_room_for_integers(Word id) {
   Record record{id};
   const Word had = record.size();
@@ -28,7 +28,7 @@ void make_room_for_integers(Word id) {
   const SubstreamIntegers integers{id};
   std::ranges::fill(integers.words(had, kSubstreamIntegers - had), imiss());
   for (const Word name : {Word{0}, Word{8}}) {
-    if (name >= had) integers.field<Name>(name) = no_id();
+    if (name + 2 > had) integers.field<Name>(name) = no_id();
   }
 }
 

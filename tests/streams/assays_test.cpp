@@ -32,8 +32,8 @@ class Assays : public StreamParagraphTest {
                                           {"MASS-CONC", 3, {id_row(), value_row()}}}});
   }
 
-  /// An assay of the pseudocomponents (position, fraction), at the end of the assay list. It can be named where
-  /// a component can, after the components and the assays before it.
+  /// An assay of the pseudocomponents (position, fraction), at the end of the assay list. It can be named
+  /// where a component can, after the components and the assays before it.
   static void add_assay(const Name& name, const std::vector<std::pair<Word, Real>>& parts,
                         bool in_directory = true) {
     const Word n = std::ssize(parts);
@@ -101,8 +101,8 @@ TEST_F(Assays, MolecularWeightsAreCheckedOnTheValuesAsGiven) {
   Word count = 0;
   for (const auto& [values, numbers] : cases) {
     SCOPED_TRACE(values);
-    translate(joined("STREAM S", std::to_string(++count), "\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MASS-FLOW ",
-                     values, "\n"));
+    translate(joined("STREAM S", std::to_string(++count),
+                     "\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MASS-FLOW ", values, "\n"));
     EXPECT_EQ(message_numbers(), numbers);
     take_messages();
   }

@@ -6,7 +6,6 @@
 namespace flowdeck {
 namespace {
 
-
 class SpecificationFlagsTest : public StreamParagraphTest {
  protected:
   /// A SUBSTREAM sentence with a value in each of the rows, followed by sentences of the numbers.
@@ -38,18 +37,12 @@ TEST_F(SpecificationFlagsTest, EachRowOfTheSentenceSetsItsFlag) {
     std::array<Word, 5> flags;
   };
   const Case cases[] = {
-      {conventional, {}, {0, 0, 0, 0, 0}},
-      {conventional, {1}, {1, 0, 0, 0, 0}},
-      {conventional, {3}, {1, 1, 0, 0, 0}},
-      {conventional, {3, 4}, {1, 2, 0, 0, 0}},
-      {conventional, {5}, {1, 0, 1, 0, 0}},
-      {conventional, {6}, {1, 0, 0, 1, 0}},
-      {conventional, {13}, {0, 0, 0, 0, 1}},
-      {nonconventional, {2}, {1, 0, 0, 0, 0}},
-      {nonconventional, {3}, {1, 2, 0, 0, 0}},
-      {nonconventional, {4}, {1, 0, 1, 0, 0}},
-      {nonconventional, {5}, {1, 0, 0, 1, 0}},
-      {nonconventional, {9}, {0, 0, 0, 0, 1}},
+      {conventional, {}, {0, 0, 0, 0, 0}},         {conventional, {1}, {1, 0, 0, 0, 0}},
+      {conventional, {3}, {1, 1, 0, 0, 0}},        {conventional, {3, 4}, {1, 2, 0, 0, 0}},
+      {conventional, {5}, {1, 0, 1, 0, 0}},        {conventional, {6}, {1, 0, 0, 1, 0}},
+      {conventional, {13}, {0, 0, 0, 0, 1}},       {nonconventional, {2}, {1, 0, 0, 0, 0}},
+      {nonconventional, {3}, {1, 2, 0, 0, 0}},     {nonconventional, {4}, {1, 0, 1, 0, 0}},
+      {nonconventional, {5}, {1, 0, 0, 1, 0}},     {nonconventional, {9}, {0, 0, 0, 0, 1}},
       {nonconventional, {6, 13}, {0, 0, 0, 0, 0}},
   };
   for (const Case& given : cases) {
@@ -63,8 +56,8 @@ TEST_F(SpecificationFlagsTest, EachRowOfTheSentenceSetsItsFlag) {
 }
 
 TEST_F(SpecificationFlagsTest, ComponentValuesOfTheSubstreamCountAsGivenAnew) {
-  const std::pair<std::vector<Word>, Word> cases[] = {
-      {{2}, 1}, {{6, 7, 5}, 1}, {{9, 10}, 0}, {{1, 2}, 0}, {{8, 3}, 0}, {{13, 4}, 1}};
+  const std::pair<std::vector<Word>, Word> cases[] = {{{2}, 1},    {{6, 7, 5}, 1}, {{9, 10}, 0},
+                                                      {{1, 2}, 0}, {{8, 3}, 0},    {{13, 4}, 1}};
   for (const auto& [following, given_anew] : cases) {
     SCOPED_TRACE(testing::PrintToString(following));
     EXPECT_EQ(STFLAG(sentence({}, following), ComponentKind::conventional).given_anew, given_anew);

@@ -264,9 +264,23 @@ TEST_F(StreamParagraph, NonconventionalFractionsAreNormalisedOverTheirOwnCompone
   const STRREC stream = translate(
       "STREAM S1\n  SUBSTREAM NC TEMP=300 MASS-FLOW=12\n  MASS-FRAC COAL 0.4 / ASH 0.3 / CHAR 0.2\n", solids);
   EXPECT_THAT(components_of(stream, 2), Pointwise(DoubleNear(1e-12), {12 * 0.4 / 0.9, 4.0, 12 * 0.2 / 0.9}));
-  EXPECT_THAT(take_messages(),
-              testing::ElementsAre(IsMessage("SDSMPR", 12, Severity::warning,
-                                             "MASS FRACTIONS OF SUBSTREAM: \"NC \" ARE NORMALIZED TO UNITY.")));
+  EXPECT_THAT(take_messages(), testing::ElementsAre(IsMessage(
+                                   "SDSMPR", 12, Severity::warning,
+                                   "MASS FRACTIONS OF SUBSTREAM: \"NC \" ARE NORMALIZED TO UNITY.")));
+}
+
+TEST_F(StreamParagraph, ASubstreamSentenceOfFewKeywordsLeavesTheRestMissing) {
+  using namespace standin::units_type;
+  language.add_paragraph(
+      {.keyword = "STREAM",
+       .heading = host::Heading::id,
+       .sentences = {
+           {"SUBSTREAM", 0, {host::quantity("TEMP", kTemperature), host::quantity("PRES", kPressure)}, 1}}});
+  const STRREC stream = translate("STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n");
+  // No option was given, and no names for the substream's options.
+  EXPECT_EQ(message_text(), "");
+  EXPECT_THAT(Record{stream.option_record()}.fields<Name>(0, 1), testing::ElementsAre(no_id()));
+  EXPECT_EQ(substream_of(stream).pressure(), 1e5);
 }
 
 TEST_F(StreamParagraph, AFeedHandsItsCompositionAndStateToTheFlash) {
