@@ -108,7 +108,7 @@ TEST_F(ChargeBalance, ASmallAdjustmentIsReportedOnlyForAFeed) {
 }
 
 TEST_F(ChargeBalance, AStreamOfIonsIsBalancedAsItIsRead) {
-  const SCLREC stream_class = make_class("CONVEN", {{"MIXED"}});
+  const SCLREC stream_class = mixed_class();
   const STRREC stream =
       translate("STREAM BRINE\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FLOW NA+ 1 / CL- 0.9 / WATER 10\n",
                 stream_class);

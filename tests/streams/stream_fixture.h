@@ -28,7 +28,6 @@ class StreamParagraphTest : public InputTest {
     host::add_stream_paragraph(language);
     settings().energy_balance() = 1;
     standin::declare_component_data(kAlcohols);
-    mixed_class();
   }
 
   static SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams) {
@@ -38,6 +37,8 @@ class StreamParagraphTest : public InputTest {
     return host::make_stream(name, stream_class);
   }
 
+  /// Made when first asked for, over the components declared by then. A class is found by its name, so a
+  /// test that makes its own class gives it another.
   SCLREC mixed_class() {
     if (!mixed_) mixed_ = make_class("CONVEN", {{"MIXED"}});
     return *mixed_;
@@ -46,10 +47,11 @@ class StreamParagraphTest : public InputTest {
   /// Reads the first paragraph of the text and translates it. A stream that does not exist yet is made by
   /// the paragraph, of the level's default class, which is the class given here.
   STRREC translate(std::string_view text, std::optional<SCLREC> stream_class = std::nullopt) {
+    const SCLREC given_class = stream_class ? *stream_class : mixed_class();
     Word paragraph = read(text).id();
     const Name name = Paragraph{paragraph}.object();
     Word& default_class = HIERDT{current_level()}.default_stream_class();
-    const Word earlier = std::exchange(default_class, stream_class.value_or(mixed_class()).id());
+    const Word earlier = std::exchange(default_class, given_class.id());
     IU_SDSMPR(0, 1, 0, paragraph);
     default_class = earlier;
     Word stream = 0;

@@ -189,7 +189,7 @@ class EndOfInput : public StreamParagraphTest {
 };
 
 TEST_F(EndOfInput, AFeedWithoutFlowIsReported) {
-  const STRREC feed = make_stream("FEED", make_class("CONVEN", {{"MIXED"}}));
+  const STRREC feed = make_stream("FEED", mixed_class());
   const STRREC product = make_stream("PRODUCT", SCLREC{feed.stream_class()});
   product.source() = 99;
   add_section({feed, product});
@@ -204,7 +204,7 @@ TEST_F(EndOfInput, AFeedWithoutFlowIsReported) {
 }
 
 TEST_F(EndOfInput, AFlowsheetNeedsInletsAndOutlets) {
-  const SCLREC stream_class = make_class("CONVEN", {{"MIXED"}});
+  const SCLREC stream_class = mixed_class();
   const STRREC inner = make_stream("INNER", stream_class);
   inner.source() = inner.destination() = 99;
   check();
@@ -245,6 +245,22 @@ TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
   translate("STREAM S1\n  SUBSTREAM MIXED\n  MOLE-FRAC ETHANOL 0.5\n");
   EXPECT_THAT(components_of(stream), Pointwise(DoubleNear(1e-12), {1.6, 0.8, 1.6}));
   EXPECT_THAT(message_numbers(), testing::Contains(11));
+}
+
+TEST_F(StreamParagraph, InMergeModeASentenceRefusedForALaterSubstreamDropsTheSeededFlows) {
+  const SCLREC two = make_class("TWO", {{"MIXED"}, {"CISOLID"}});
+  const STRREC stream = make_stream("S1", two);
+  const SubstreamValues values = substream_of(stream, 2);
+  std::ranges::copy(std::array<Real, 3>{1, 2, 3}, values.components().begin());
+  values.total_flow() = 6;
+  values.temperature() = 300;
+  values.pressure() = 1e5;
+  settings().edit_mode() = 3;
+
+  translate("STREAM S1\n  SUBSTREAM CISOLID\n  STDVOL-FLOW WATER 1\n", two);
+  EXPECT_EQ(message_numbers(), (std::vector<Word>{18, 27}));
+  // The seeded total of 6 is shared equally.
+  EXPECT_THAT(components_of(stream, 2), testing::ElementsAre(2, 2, 2));
 }
 
 }  // namespace
