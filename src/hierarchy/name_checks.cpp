@@ -164,8 +164,7 @@ class LevelCheck {
   Word check() {
     if (level_ == top_level()) {
       for (const Name& name : reactions_to_check()) {
-        if (DUPCHR(kInvalidForObjects, unpack(name)))
-          report_invalid("TOP", unpack(name), kReactionNumber);
+        if (DUPCHR(kInvalidForObjects, unpack(name))) report_invalid("TOP", unpack(name), kReactionNumber);
         entries_.push_back({name, kReactionNumber});
       }
     }
@@ -282,8 +281,9 @@ Word IU_DUP_BLKS(const Word& level) noexcept {
 
   const Word invalid_components = list_components(kInvalidForComponents, "Invalid EO component name(s)");
   if (invalid_components > 0 || invalid_objects > 0) {
-    list_lines({"", line("Object names cannot contain these", " characters: ", DUPCHR(-kInvalidForObjects)),
-                line("Component names cannot contain these", " characters: ", DUPCHR(-kInvalidForComponents))});
+    list_lines(
+        {"", line("Object names cannot contain these", " characters: ", DUPCHR(-kInvalidForObjects)),
+         line("Component names cannot contain these", " characters: ", DUPCHR(-kInvalidForComponents))});
   }
   if (groups > 0 || invalid_objects > 0 || invalid_components > 0) {
     prepare_closing_note();

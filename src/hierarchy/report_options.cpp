@@ -42,7 +42,9 @@ struct BlockOptions : Record {
   Word& include_count() const { return word(14); }
   Word& exclude_count() const { return word(15); }
   /// The list lies inside the record; a count beyond its end takes only the words that are there.
-  std::span<Word> blocks(Word count) const { return words(kFirstBlock, std::min(count, size() - kFirstBlock)); }
+  std::span<Word> blocks(Word count) const {
+    return words(kFirstBlock, std::min(count, size() - kFirstBlock));
+  }
 
  private:
   static constexpr Word kFirstBlock = 16;
