@@ -5,6 +5,7 @@
 #include "shared/records/streams.h"
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
+#include "standin/routines.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -229,6 +230,31 @@ TEST_F(VaryOfBlocks, AnUnsetInputAndAnIntegerAreWarnedAbout) {
   const Record list{BLKREC{block}.vary_list()};
   EXPECT_EQ(list.word(0), 4);
   EXPECT_EQ(list.word(4), VariableTable{}.entries().count());
+}
+
+TEST_F(VaryOfBlocks, AResultVariableIsWarnedAboutAndEntered) {
+  // A hybrid model finds its variables itself, and says which are results.
+  constexpr Word kHybridModel = 171;
+  constexpr Word kResult = 2;
+  BLKREC{block}.model_type() = kHybridModel;
+  BLKREC{block}.real(3) = 1.5;
+  standin::provide_routine("TORVAQ", "HYM_FNDVAR", [](standin::Slots slots) {
+    slots.at(3) = 3;
+    slots.at(4) = kResult;
+    slots.at(5) = standin::units_type::kTemperature;
+  });
+  const auto [numbers, result] = vary(1, "SENTENCE=RESULTS VARIABLE=DUTY");
+  EXPECT_EQ(result, -1);
+  EXPECT_THAT(numbers, testing::ElementsAre(6));
+  EXPECT_THAT(messages()[0].lines,
+              testing::ElementsAre("      THIS VARIABLE IS A RESULT VARIABLE.  THEREFORE,",
+                                   "      IT WILL HAVE NO EFFECT ON THE RESULTS.",
+                                   "      VARY SENTENCE NUMBER \"           4\""));
+  EXPECT_THAT(messages()[0], IsMessage("AVARY", 6, Severity::warning));
+  const Word entry = IU_WSEM[31];
+  EXPECT_EQ(VariableTable{}[entry].object(), block);
+  EXPECT_EQ(VariableTable{}.details()[entry].result_flag(), kResult);
+  EXPECT_EQ(AccessVector{VectorKind::offsets}.at(-VariableTable{}[entry].offsets_position()), 3);
 }
 
 /// Variables that other libraries add, here of the host's stream variables.
