@@ -31,6 +31,8 @@ constexpr Word kReaction = 50;
 constexpr std::array<Word, 4> kNeverVaried{28, 29, 30, 32};
 constexpr Word kResultVariable = 2;
 constexpr Word kVaryCodeSuffix = 3;
+/// Their object is a record that the resolution made to name the parameter.
+constexpr std::array<Word, 10> kPropertyParameters{51, 52, 53, 54, 55, 56, 58, 59, 61, 62};
 
 /// The words of IU_WSEM that the VARY checks share with their callers and with the variable-access library.
 struct VaryWords : Words {
@@ -295,6 +297,7 @@ bool enter_vary(const ContextRule& rule, Word sentence_id) {
   if (variable.vector) take_single_element(variable);
   if (!passes_checks(rule, variable, sentence)) {
     release_results(variable);
+    if (contains(kPropertyParameters, variable.type)) release(variable.object);
     return false;
   }
   enter(rule, sentence_id, variable);

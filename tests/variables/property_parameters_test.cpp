@@ -239,5 +239,15 @@ TEST_F(PropertyParameters, AVaryOfAVectorOfOneElementEntersThatElement) {
   description.release();
 }
 
+TEST_F(PropertyParameters, AVaryOfSeveralElementsIsRejectedWithTheRecordsMadeForIt) {
+  Description description = parameter(52, "CPIG").name(2, "C3");
+  const Word sentence = description.make();
+  Word result = 0;
+  EXPECT_THAT(records_left_by([&] { IU_AVARY(sentence, result, 3); }), testing::IsEmpty());
+  EXPECT_EQ(result, 2);
+  EXPECT_THAT(messages().back(), IsMessage("AVARY", 1, Severity::severe, "A VECTOR OF \" 5\" VARIABLES."));
+  description.release();
+}
+
 }  // namespace
 }  // namespace flowdeck
