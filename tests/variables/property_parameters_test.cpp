@@ -159,8 +159,7 @@ TEST_F(PropertyParameters, FaultsAreRejectedAndLeaveNothingBehind) {
     EXPECT_THAT(records_left_by([&] { result = resolve(id); }), testing::IsEmpty()) << each.number;
     EXPECT_EQ(result.error, 1) << each.number;
     ASSERT_FALSE(messages().empty());
-    EXPECT_THAT(messages().back(),
-                IsMessage("GETADD", each.number, Severity::severe, each.phrase));
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", each.number, Severity::severe, each.phrase));
     each.description.release();
   }
 }
