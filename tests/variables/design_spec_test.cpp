@@ -268,6 +268,53 @@ class AddedVariables : public DesignSpecs {
   }
 };
 
+TEST_F(AddedVariables, TheSyntheticDescriptionLaysOutEachObjectsRows) {
+  const auto made = [](Word type) {
+    Word description = -1;
+    IU_VAFAK(type, 900, Name{"S1"}, Name{"INFO1"}, Keyword{"CONDITIONS"}, Keyword{"TEMP"}, 3, Name{"A"},
+             Name{"B"}, Name{"C"}, description);
+    return description;
+  };
+  const auto keyword_in = [](Word text) { return Record{text}.field<Keyword>(0); };
+  const struct {
+    Word type;
+    std::vector<Word> positions;
+  } cases[] = {
+      {3, {0, 4, 5, 7}},
+      {9, {0, 4, 5, 7, 8}},
+      {14, {0, 4, 5, 6, 7, 8, 10, 12}},
+  };
+  for (const auto& each : cases) {
+    const Sentence description{made(each.type)};
+    const Record values = description.integers();
+    EXPECT_EQ(values.size(), 40);
+    for (Word row = 0; row < 8; ++row) {
+      const bool written = row < std::ssize(each.positions);
+      EXPECT_EQ(description.count(row), written ? 1 : 0) << each.type << " " << row;
+      if (written) {
+        EXPECT_EQ(description.position(row), each.positions[row]) << each.type << " " << row;
+      }
+    }
+    EXPECT_EQ(values.word(0), each.type);
+    EXPECT_EQ(values.word(4), 900);
+    const Word variable = description.value(3);
+    EXPECT_EQ(keyword_in(variable), Keyword{"TEMP"});
+    EXPECT_EQ(Record{variable}.word(3), kBlankWord);
+    if (each.type == 14) {
+      EXPECT_EQ(keyword_in(values.word(5)), Keyword{"CONDITIONS"});
+      EXPECT_THAT(values.fields<Name>(8, 3), testing::ElementsAre(Name{"A"}, Name{"B"}, Name{"C"}));
+      release(values.word(5));
+    } else {
+      EXPECT_EQ(values.field<Name>(5), each.type == 3 ? Name{"S1"} : Name{"INFO1"});
+    }
+    if (each.type != 3) {
+      EXPECT_EQ(values.word(each.positions[4]), 3);
+    }
+    release_all(std::array{variable, values.id(), description.id()});
+  }
+  EXPECT_EQ(made(5), -1);
+}
+
 TEST_F(AddedVariables, AStreamVariableIsEnteredForTheProgram) {
   const Word feed = new_stream("FEED");
   const Word row = add("EQUATION", "STREAMS", feed, "TEMP");
