@@ -230,6 +230,15 @@ TEST_F(VaryOfBlocks, AnUnsetInputAndAnIntegerAreWarnedAbout) {
   const Record list{BLKREC{block}.vary_list()};
   EXPECT_EQ(list.word(0), 4);
   EXPECT_EQ(list.word(4), VariableTable{}.entries().count());
+
+  // A CAPE-OPEN unit keeps its values to itself.
+  standin::hooks().is_cape_open = [this](Word id) { return id == block; };
+  standin::hooks().parameter_area = [](Word, std::string_view) -> std::optional<Word> { return 2; };
+  const auto cape_open = vary(1, "SENTENCE=CONDITIONS VARIABLE=TEMP");
+  EXPECT_EQ(cape_open.second, -1);
+  EXPECT_THAT(cape_open.first, testing::IsEmpty()) << message_text();
+  standin::hooks().is_cape_open = nullptr;
+  standin::hooks().parameter_area = nullptr;
 }
 
 TEST_F(VaryOfBlocks, AResultVariableIsWarnedAboutAndEntered) {
