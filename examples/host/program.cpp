@@ -1,0 +1,176 @@
+#include "host/program.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "flowdeck/flowdeck.h"
+#include "host/convergence_language.h"
+#include "host/delete_paragraph.h"
+#include "host/engine.h"
+#include "host/reader.h"
+#include "platform/store.h"
+#include "shared/areas.h"
+#include "shared/hierarchy.h"
+#include "shared/markers.h"
+#include "shared/messages.h"
+#include "shared/records/keyword_tables.h"
+#include "shared/text.h"
+#include "standin/flowsheet.h"
+#include "standin/io_units.h"
+#include "standin/messages.h"
+
+namespace flowdeck::host {
+namespace {
+
+constexpr Word kReadbackUnit = 46;
+constexpr Word kEditRun = 1;
+constexpr Word kEditRecordWords = 60;
+
+void declare_components(const Paragraph& paragraph, Plant&) {
+  constexpr Word kId = 1;
+  std::vector<standin::DeclaredComponent> components;
+  for (const Sentence sentence : paragraph.sentences()) components.emplace_back(sentence.value<Name>(kId));
+  standin::declare_components(components);
+}
+
+void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
+  if (const Word block = translate_convergence(paragraph)) plant.convergence_blocks.push_back(block);
+}
+
+/// Removes the blocks and then the streams that the paragraph names, with all that refers to them.
+void delete_objects(const Paragraph& paragraph, Plant&) {
+  constexpr Word kBlocks = 1;
+  constexpr Word kStreams = 2;
+  constexpr Word kMovedNowhere = 0;
+  IU_DLBKST(kBlocks, paragraph.id(), kMovedNowhere);
+  IU_DLBKST(kStreams, paragraph.id(), kMovedNowhere);
+}
+
+/// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
+constexpr Translator kTranslators[] = {
+    {"COMPONENTS", nullptr, declare_components},
+    {"CONVERGENCE", nullptr, add_convergence_block},
+    {"DELETE", [](Language& language) { add_delete_paragraph(language); }, delete_objects},
+};
+
+/// The kinds of object that the report on an edit names.
+constexpr std::pair<HDKIND, const char*> kShownKinds[] = {
+    {HDKIND::block, "BLOCK"},
+    {HDKIND::stream, "STREAM"},
+    {HDKIND::design_spec, "DESIGN-SPEC"},
+    {HDKIND::convergence_block, "CONVERGENCE"},
+    {HDKIND::calculator_block, "CALCULATOR"},
+    {HDKIND::transfer_block, "TRANSFER"},
+    {HDKIND::sequence, "SEQUENCE"},
+};
+
+/// The objects of the flowsheet, as a kind and a name each.
+using Objects = std::set<std::pair<std::string, std::string>>;
+
+Objects objects_of_flowsheet() {
+  Objects objects;
+  for (const auto& [kind, label] : kShownKinds) {
+    for (const Word id : objects_below(top_level(), kind)) objects.emplace(label, trimmed(local_name(id, 8)));
+  }
+  return objects;
+}
+
+/// The translators of the paragraphs, by paragraph number.
+class Translators {
+ public:
+  Translators() {
+    add_sample_paragraphs(language_);
+    for (const Translator& translator : kTranslators) {
+      if (translator.define) translator.define(language_);
+      const PKWTable paragraphs{tables().paragraphs()};
+      by_number_[paragraphs[paragraphs.find(Keyword{translator.keyword})].paragraph_number()] = &translator;
+    }
+  }
+
+  /// Reads every paragraph of the text and hands each to its translator.
+  void translate(std::string_view text, Plant& plant) const {
+    Reader reader{text};
+    while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
+      Word id = paragraph->id();
+      if (const auto found = by_number_.find(paragraph->number()); found != by_number_.end()) {
+        found->second->translate(*paragraph, plant);
+      }
+      if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
+    }
+  }
+
+ private:
+  Language language_;
+  std::map<Word, const Translator*> by_number_;
+};
+
+void heading(std::ostream& out, std::string_view title) { out << "\n=== " << title << '\n'; }
+
+/// What an engine does once the whole input is read.
+void finish_input() { IU_MLCINI(); }
+
+void print_plant(const Plant& plant, std::ostream& out) {
+  heading(out, "CONVERGENCE BLOCKS");
+  for (const Word block : plant.convergence_blocks) {
+    for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
+  }
+  heading(out, "VARIABLES");
+  for (const std::string& variable : plant.variables) out << "  " << variable << '\n';
+}
+
+/// Sets the engine up for a second input that edits the flowsheet of the first.
+void begin_edit_run() {
+  settings().edit_mode() = kEditRun;
+  if (edit_marks().record_id() == 0) edit_marks().record_id() = allocate(kEditRecordWords).id();
+  readback_settings().echoes_removals() = 1;
+  standin::capture_unit(kReadbackUnit);
+}
+
+void print_removed(const Objects& before, const Objects& after, std::ostream& out) {
+  heading(out, "REMOVED");
+  for (const auto& [kind, name] : before) {
+    if (!after.contains({kind, name})) out << "  " << padded(kind, 12) << name << '\n';
+  }
+}
+
+void print_readback(std::ostream& out) {
+  IU_MMDOUT(imiss(), 0, nullptr, 0.0);
+  heading(out, "READBACK");
+  for (const std::string& text : standin::captured_lines(kReadbackUnit)) out << text << '\n';
+}
+
+bool drew_an_error() {
+  return std::ranges::any_of(standin::recorded_messages(), [](const standin::RecordedMessage& message) {
+    return message.severity <= code_of(Severity::error);
+  });
+}
+
+}  // namespace
+
+Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
+  start_engine();
+  const Translators translators;
+  Plant plant;
+  heading(out, "INPUT");
+  out.flush();
+  translators.translate(inputs.input, plant);
+  heading(out, "END OF INPUT");
+  out.flush();
+  finish_input();
+  print_plant(plant, out);
+
+  if (inputs.edit) {
+    begin_edit_run();
+    const Objects before = objects_of_flowsheet();
+    heading(out, "EDIT");
+    out.flush();
+    translators.translate(*inputs.edit, plant);
+    print_removed(before, objects_of_flowsheet(), out);
+    print_readback(out);
+  }
+  out.flush();
+  return drew_an_error() ? Outcome::error : Outcome::sound;
+}
+
+}  // namespace flowdeck::host
