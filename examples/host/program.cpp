@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "flowdeck/flowdeck.h"
 #include "host/convergence_language.h"
@@ -34,12 +33,35 @@ void declare_components(const Paragraph& paragraph, Plant&) {
   standin::declare_components(components);
 }
 
+constexpr Reporter kReporter{"HOSTRUN"};
+
+/// The engine's parser checks the method before the library sees the paragraph.
+bool names_a_method(const Paragraph& paragraph) {
+  constexpr std::size_t kMethodWords = 2;
+  // Naming the method puts its row in place of the method's first word.
+  const std::string method = trimmed(unpack(std::span{paragraph.identity().words}.last(kMethodWords)));
+  name_method(paragraph);
+  if (paragraph.model_row() != 0) return true;
+  kReporter.report(1, Severity::severe, line(in_quotes(method), " IS NOT A CONVERGENCE METHOD."),
+                   line("PARAGRAPH IGNORED."));
+  return false;
+}
+
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
+  if (!names_a_method(paragraph)) return;
   if (const Word block = translate_convergence(paragraph)) plant.convergence_blocks.push_back(block);
 }
 
 /// Removes the blocks and then the streams that the paragraph names, with all that refers to them.
-void delete_objects(const Paragraph& paragraph, Plant&) {
+void delete_objects(const Paragraph& paragraph, Plant& plant) {
+  constexpr Word kIds = 1;
+  for (const Sentence sentence : paragraph.sentences()) {
+    const bool blocks = sentence.number() == code_of(DeleteSentence::block);
+    if (!blocks && sentence.number() != code_of(DeleteSentence::stream)) continue;
+    for (const Name& name : sentence.values<Name>(kIds)) {
+      plant.named_for_deletion.emplace(blocks ? "BLOCK" : "STREAM", trimmed(name));
+    }
+  }
   constexpr Word kBlocks = 1;
   constexpr Word kStreams = 2;
   constexpr Word kMovedNowhere = 0;
@@ -64,9 +86,6 @@ constexpr std::pair<HDKIND, const char*> kShownKinds[] = {
     {HDKIND::transfer_block, "TRANSFER"},
     {HDKIND::sequence, "SEQUENCE"},
 };
-
-/// The objects of the flowsheet, as a kind and a name each.
-using Objects = std::set<std::pair<std::string, std::string>>;
 
 Objects objects_of_flowsheet() {
   Objects objects;
@@ -127,11 +146,23 @@ void begin_edit_run() {
   standin::capture_unit(kReadbackUnit);
 }
 
-void print_removed(const Objects& before, const Objects& after, std::ostream& out) {
-  heading(out, "REMOVED");
-  for (const auto& [kind, name] : before) {
-    if (!after.contains({kind, name})) out << "  " << padded(kind, 12) << name << '\n';
+void print_objects(const Objects& objects, std::ostream& out) {
+  for (const auto& [kind, name] : objects) out << "  " << padded(kind, 12) << name << '\n';
+}
+
+/// What the edit named and removed, and what went with it.
+void print_removed(const Objects& before, const Plant& plant, std::ostream& out) {
+  const Objects after = objects_of_flowsheet();
+  Objects deleted;
+  Objects went_with_them;
+  for (const auto& object : before) {
+    if (after.contains(object)) continue;
+    (plant.named_for_deletion.contains(object) ? deleted : went_with_them).insert(object);
   }
+  heading(out, "DELETED");
+  print_objects(deleted, out);
+  heading(out, "WENT WITH THEM");
+  print_objects(went_with_them, out);
 }
 
 void print_readback(std::ostream& out) {
@@ -166,7 +197,7 @@ Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
     heading(out, "EDIT");
     out.flush();
     translators.translate(*inputs.edit, plant);
-    print_removed(before, objects_of_flowsheet(), out);
+    print_removed(before, plant, out);
     print_readback(out);
   }
   out.flush();

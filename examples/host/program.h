@@ -8,7 +8,9 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/language.h"
@@ -16,11 +18,15 @@
 
 namespace flowdeck::host {
 
-/// What the translators made, for the report at the end of the input.
+/// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT").
+using Objects = std::set<std::pair<std::string, std::string>>;
+
+/// What the translators made, for the report at the end of the input, and what an edit named.
 struct Plant {
   std::vector<Word> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
   std::vector<std::string> variables;
+  Objects named_for_deletion;
 };
 
 /// What the program does with the paragraphs of one keyword. A paragraph that has no translator is read and
