@@ -43,6 +43,13 @@ class ResultLayout {
 
 }  // namespace
 
+KeywordDefinition quantity(const char* keyword, Word units_type) {
+  return {.keyword = keyword,
+          .units_type = units_type,
+          .default_rule = DefaultRule::use_default,
+          .real_default = rmiss()};
+}
+
 Word Language::add_keywords(const Keywords& keywords) {
   const Word code = new_code();
   standin::define_keywords(code, keywords);

@@ -72,6 +72,9 @@ class Language {
   std::vector<standin::Row> block_models_;
 };
 
+/// A real that is missing unless it is entered.
+standin::KeywordDefinition quantity(const char* keyword, Word units_type);
+
 /// The paragraphs of the example host.
 void add_sample_paragraphs(Language& language);
 

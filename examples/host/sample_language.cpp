@@ -10,14 +10,6 @@ namespace {
 using standin::KeywordDefinition;
 using namespace standin::units_type;
 
-/// A real that is missing unless it is entered.
-KeywordDefinition quantity(const char* keyword, Word units_type) {
-  return {.keyword = keyword,
-          .units_type = units_type,
-          .default_rule = DefaultRule::use_default,
-          .real_default = rmiss()};
-}
-
 KeywordDefinition required(const char* keyword, DataType type) {
   return {.keyword = keyword, .type = type, .default_rule = DefaultRule::required};
 }

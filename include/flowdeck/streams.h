@@ -8,6 +8,21 @@ extern "C" {
 
 // ---- STREAM paragraphs ----
 
+/// Translates the stored STREAM paragraph whose ID is in `paragraph` into the values of its stream, which is
+/// made when it does not exist yet, and then releases the paragraph and sets the word to 0. With `mode` 3 or
+/// 4 it checks instead, once every STREAM paragraph has been read, that each feed of the flowsheet has a flow
+/// and that the flowsheet has inlets and outlets; `paragraph` is not read then. The first and third
+/// arguments are not read.
+void IU_SDSMPR(const Word&, const Word& mode, const Word&, Word& paragraph) noexcept;
+
+/// Scales the cations and the anions of one conventional substream, whose values begin at `vector` in the
+/// word store, so that both carry their average charge, and keeps its total flow and mean molecular weight
+/// consistent unless the values are concentrations (`flow_kind` 7 or 8) or the total is a volume
+/// (`basis` 5). `stream` names the stream in the messages; `source` is its source block, 0 for a feed; the
+/// messages are governed by the word `level`, and none is given when it is 0 or less.
+void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Word& basis, const Word& source,
+               const Word& level) noexcept;
+
 // ---- Stream classes and attributes ----
 
 /// Translates a STREAM-CLASS paragraph: the class's substreams or its stream attributes, never both. A
@@ -42,6 +57,19 @@ void IU_BATTR(const Word& kind, const Name& name, const Word& type_row, const Wo
 void IU_PRMSTM(const Word& first, const Word& last, const Name& stream_class, const Word& kind) noexcept;
 
 // ---- Particle size distributions ----
+
+/// Redistributes the fractions of a size distribution from a source mesh of `source_intervals` intervals to
+/// a target mesh, by the overlap of the intervals, the mass being spread evenly over each source interval.
+/// The four location arguments hold the word-store locations of the source limits (one more than the
+/// intervals), the target limits, the source fractions and the target fractions; the target fractions and
+/// the word after them are overwritten. A mesh may be ascending or descending. Mass outside the target mesh
+/// is not mapped. `status` is 0, 2 when source mass lies outside the target range, or 1 when the result does
+/// not sum to one; the IDs are for the messages, and `print` (6 or more prints both meshes) is also the
+/// level word of the range messages. Nothing is done when the first source fraction is missing.
+void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_intervals,
+               const Word& target_intervals, const Word& source_limits, const Word& target_limits,
+               const Word& source_fractions, const Word& target_fractions, const Name& stream,
+               const Name& substream, const Word& print, Word& status) noexcept;
 
 // ---- Property options ----
 

@@ -1,0 +1,190 @@
+#include "host/streams.h"
+
+#include <cstdio>
+
+#include "platform/directories.h"
+#include "shared/hierarchy.h"
+#include "shared/records/components.h"
+#include "shared/records/objects.h"
+#include "shared/text.h"
+#include "standin/flowsheet.h"
+
+namespace flowdeck::host {
+namespace {
+
+PSCREC make_descriptor(const SubstreamForm& form) {
+  const ComponentCounts counts = component_counts();
+  const auto descriptor = allocate<PSCREC>(PSCREC::size_for(std::ssize(form.attributes)));
+  descriptor.name() = form.name;
+  descriptor.component_kind() = form.kind;
+  descriptor.component_value_count() = counts.plain_values(form.kind) + counts.attribute_values(form.kind);
+  for (const Word attribute : form.attributes) {
+    const ATTREC record{attribute};
+    const AttributeEntry entry = descriptor.attributes()[++descriptor.attribute_count()];
+    entry.name() = record.name();
+    entry.record() = record.id();
+    entry.value_count() = record.value_count();
+    entry.offset() = descriptor.attribute_value_count();
+    descriptor.attribute_value_count() += record.value_count();
+  }
+  Word known = 0;
+  SHS_FIPH(form.name, known);
+  if (known == 0) {
+    const auto substream = allocate<SUBREC>(SUBREC::kSize);
+    substream.name() = form.name;
+    substream.substream_class() = descriptor.id();
+    problem().substreams().append(substream);
+  }
+  return descriptor;
+}
+
+/// The section of the current level that the host puts its blocks and streams in.
+Section section() {
+  constexpr Word kSectionSize = 16;
+  if (const Word found = find_object(Name{"GLOBAL"}, HDKIND::section)) return Section{found};
+  const auto made = allocate<Section>(kSectionSize);
+  standin::add_object("GLOBAL", HDKIND::section, made.id());
+  return made;
+}
+
+void chain_stream(const STRREC& stream) {
+  const Section into = section();
+  if (into.first_stream() == 0) {
+    into.first_stream() = stream.id();
+  } else {
+    STRREC{into.last_stream()}.next() = stream.id();
+  }
+  into.last_stream() = stream.id();
+  stream.section() = into.id();
+}
+
+Word stream_named(const Name& name, const SCLREC& stream_class) {
+  Word id = 0;
+  DMS_FISTRM(name, id);
+  if (id >= 1) return id;
+  const STRREC made = make_stream(name, stream_class);
+  chain_stream(made);
+  return made.id();
+}
+
+std::string number(Real value) {
+  if (!is_set(value) || !is_set(-value)) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+}  // namespace
+
+SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams) {
+  const auto made = allocate<SCLREC>(SCLREC::size_for(std::ssize(substreams), 0));
+  made.name() = name;
+  made.substream_count() = std::ssize(substreams);
+  for (const Word position : one_to(std::ssize(substreams))) {
+    const SubstreamForm& form = substreams[position - 1];
+    const PSCREC descriptor = make_descriptor(form);
+    const SubstreamEntry entry = made.substreams()[position];
+    entry.name() = form.name;
+    entry.substream_class() = descriptor.id();
+    entry.type_row() = position == 1 ? 1 : 2;
+    entry.component_kind() = form.kind;
+    entry.value_count() = descriptor.component_value_count() + descriptor.attribute_value_count();
+    entry.offset() = made.value_count();
+    made.value_count() += entry.value_count();
+  }
+  problem().stream_classes().append(made);
+  return made;
+}
+
+STRREC make_stream(const Name& name, const SCLREC& stream_class) {
+  auto stream = allocate<STRREC>(STRREC::kBareSize);
+  stream.name() = name;
+  const Word n = stream_class.substream_count();
+  stream.resize(STRREC::kSize, stream_class.value_count());
+  stream.stream_class() = stream_class.id();
+  stream.flag_record() = allocate(2 * n + 7, 1).id();
+  const Record specifications = allocate(3 * n + 3, 2);
+  specifications.real(0) = specifications.real(1) = rmiss();
+  stream.specification_record() = specifications.id();
+  if (n > 0) stream.option_record() = allocate(3 * n).id();
+  SHS_SMISS(stream_class.location(), stream.real_location());
+  ++problem().stream_count();
+  standin::add_object(trimmed(name), HDKIND::stream, stream.id());
+  return STRREC{stream.id()};
+}
+
+void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
+             const SCLREC& stream_class) {
+  constexpr Word kPorts = 22;
+  const Word count = std::ssize(inlets) + std::ssize(outlets);
+  auto made = allocate<BLKREC>(kPorts + count);
+  made.kind() = node_kinds().block();
+  made.inlet_count() = std::ssize(inlets);
+  made.inlets_offset() = kPorts;
+  made.outlet_count() = std::ssize(outlets);
+  made.outlets_offset() = kPorts + std::ssize(inlets);
+  standin::add_object(trimmed(block), HDKIND::block, made.id());
+  const Word id = made.id();
+  for (const Word i : one_to(std::ssize(inlets))) {
+    const Word stream = stream_named(inlets[i - 1], stream_class);
+    STRREC{stream}.destination() = id;
+    BLKREC{id}.inlets()[i - 1] = stream;
+  }
+  for (const Word i : one_to(std::ssize(outlets))) {
+    const Word stream = stream_named(outlets[i - 1], stream_class);
+    STRREC{stream}.source() = id;
+    BLKREC{id}.outlets()[i - 1] = stream;
+  }
+}
+
+void add_flowsheet_paragraph(Language& language) {
+  const auto names = [](const char* keyword) {
+    return standin::KeywordDefinition{.keyword = keyword, .type = DataType::name, .list_flag = 1};
+  };
+  language.add_paragraph(
+      {.keyword = "FLOWSHEET", .sentences = {{"BLOCK", 0, {names("IN"), names("OUT")}, 1}}});
+}
+
+void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
+  enum Row : Word { kInlets = 1, kOutlets };
+  for (const Sentence sentence : paragraph.sentences()) {
+    const std::span<Name> inlets = sentence.values<Name>(kInlets);
+    const std::span<Name> outlets = sentence.values<Name>(kOutlets);
+    connect(sentence.leading_ids()[0], {inlets.begin(), inlets.end()}, {outlets.begin(), outlets.end()},
+            stream_class);
+  }
+}
+
+void print_streams(std::ostream& out) {
+  const ComponentCounts counts = component_counts();
+  for (const Word id : objects_below(top_level(), HDKIND::stream)) {
+    const STRREC stream{id};
+    if (!stream.has_class()) continue;
+    const StreamLayout layout{SCLREC{stream.stream_class()}};
+    out << "STREAM " << trimmed(stream.name()) << '\n' << padded("", 12);
+    for (const Word substream : one_to(layout.substream_count())) {
+      out << padded(trimmed(layout.substream_name(substream)), 14);
+    }
+    out << '\n';
+    const auto row = [&](const std::string& label, auto value_of) {
+      out << padded(label, 12);
+      for (const Word substream : one_to(layout.substream_count())) {
+        out << padded(number(value_of(layout.values(stream, substream), substream)), 14);
+      }
+      out << '\n';
+    };
+    for (const ComponentKind kind : {ComponentKind::conventional, ComponentKind::nonconventional}) {
+      for (const Word component : one_to(counts.of(kind))) {
+        row(trimmed(component_name(kind, component)), [&](const SubstreamValues& values, Word substream) {
+          return layout.component_kind(substream) == kind ? values.components()[component - 1] : rmiss();
+        });
+      }
+    }
+    row("TOTAL", [](const SubstreamValues& values, Word) { return values.total_flow(); });
+    row("TEMP", [](const SubstreamValues& values, Word) { return values.temperature(); });
+    row("PRES", [](const SubstreamValues& values, Word) { return values.pressure(); });
+    row("MW", [](const SubstreamValues& values, Word) { return values.molecular_weight(); });
+  }
+}
+
+}  // namespace flowdeck::host

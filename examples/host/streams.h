@@ -1,0 +1,42 @@
+/// Streams as the example host makes, connects and shows them.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "host/language.h"
+#include "shared/records/sentences.h"
+#include "shared/records/streams.h"
+
+namespace flowdeck::host {
+
+struct SubstreamForm {
+  Name name;
+  ComponentKind kind = ComponentKind::conventional;
+  std::vector<Word> attributes;  ///< The IDs of their ATTRECs.
+};
+
+/// A stream class whose substreams lie one after the other, for the components declared so far. The first
+/// substream is of the type MIXED. Each substream that does not exist yet is made too.
+SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams);
+
+/// A stream of the class in the current level, with the records that a class assignment gives it and all its
+/// values missing.
+STRREC make_stream(const Name& name, const SCLREC& stream_class);
+
+/// Makes a block with its inlets and outlets, in a flowsheet section of the current level. Streams that do
+/// not exist yet are made, of the class.
+void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
+             const SCLREC& stream_class);
+
+/// FLOWSHEET, whose sentences connect a block and its streams: "BLOCK HEATER IN=FEED OUT=HOT COLD".
+void add_flowsheet_paragraph(Language& language);
+/// Connects the blocks of a FLOWSHEET paragraph.
+void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class);
+
+/// Shows each stream of the flowsheet as a small table: a column for each substream, and a row for each
+/// component and for the state.
+void print_streams(std::ostream& out);
+
+}  // namespace flowdeck::host

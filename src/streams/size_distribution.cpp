@@ -1,0 +1,147 @@
+// Moving a particle size distribution from one mesh of size intervals to another.
+#include <algorithm>
+#include <numeric>
+
+#include "flowdeck/streams.h"
+#include "shared/messages.h"
+
+namespace flowdeck {
+namespace {
+
+constexpr Real kNoMass = 1e-5;
+constexpr Real kUnity = 1e-5;
+
+enum class Mapped : Word { cleanly = 0, not_unity = 1, outside_range = 2 };
+
+/// A mesh in ascending order. One given in descending order is held mirrored, and so are its fractions.
+class Mesh {
+ public:
+  Mesh(Word limits_location, Word fractions_location, Word intervals)
+      : limits_(span_of(&real_at(limits_location), intervals + 1)),
+        fractions_(span_of(&real_at(fractions_location), intervals)),
+        mirrored_(intervals > 0 && limits_.front() > limits_.back()) {}
+
+  Word intervals() const { return std::ssize(fractions_); }
+  Real lower(Word interval) const { return limit(mirrored_ ? intervals() - interval + 2 : interval); }
+  Real upper(Word interval) const { return limit(mirrored_ ? intervals() - interval + 1 : interval + 1); }
+  Real& fraction(Word interval) const {
+    return fractions_[mirrored_ ? intervals() - interval : interval - 1];
+  }
+  /// In the order given.
+  std::span<Real> fractions() const { return fractions_; }
+
+ private:
+  Real limit(Word number) const { return limits_[number - 1]; }
+
+  std::span<Real> limits_;
+  std::span<Real> fractions_;
+  bool mirrored_;
+};
+
+/// Interval numbers, from 1, of the first and the last interval that holds mass; 0 when none does.
+std::pair<Word, Word> intervals_with_mass(const Mesh& mesh) {
+  Word first = 0;
+  Word last = 0;
+  for (const Word interval : one_to(mesh.intervals())) {
+    if (mesh.fraction(interval) <= kNoMass) continue;
+    if (first == 0) first = interval;
+    last = interval;
+  }
+  return {first, last};
+}
+
+/// Spreads each source interval's mass evenly over its width. One of no width goes whole to the first target
+/// interval that holds it.
+void map(const Mesh& source, const Mesh& target) {
+  Word first_target = 1;
+  for (const Word s : one_to(source.intervals())) {
+    const Real low = source.lower(s);
+    const Real high = source.upper(s);
+    const Real mass = source.fraction(s);
+    while (first_target < target.intervals() && target.upper(first_target) < low) ++first_target;
+    for (Word t = first_target; t <= target.intervals() && target.lower(t) <= high; ++t) {
+      if (high == low) {
+        if (target.upper(t) < low) continue;
+        target.fraction(t) += mass;
+        break;
+      }
+      const Real overlap = std::min(high, target.upper(t)) - std::max(low, target.lower(t));
+      if (overlap > 0) target.fraction(t) += overlap / (high - low) * mass;
+    }
+  }
+}
+
+void print_heading(const char* direction, const Name& id, Word intervals) {
+  trace("");
+  trace(blanks(6), "MAPPSD - ", direction, ": ", id, " WITH ", integer(intervals, 4), " INTERVALS");
+}
+
+void print_table(const Mesh& mesh) {
+  trace(blanks(15), "INTERVAL LOWER        UPPER        FRACTION");
+  for (const Word interval : one_to(mesh.intervals())) {
+    trace(blanks(15), integer(interval, 4), blanks(2), blanks(2), fixed(mesh.lower(interval), 11, 4),
+          blanks(2), fixed(mesh.upper(interval), 11, 4), blanks(2), fixed(mesh.fraction(interval), 11, 4));
+  }
+}
+
+}  // namespace
+
+void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_intervals,
+               const Word& target_intervals, const Word& source_limits, const Word& target_limits,
+               const Word& source_fractions, const Word& target_fractions, const Name& stream,
+               const Name& substream, const Word& print, Word& status) noexcept {
+  const Name from = source_id;
+  const Name to = target_id;
+  const Name stream_id = stream;
+  const Name substream_id = substream;
+  const Word print_level = print;
+  const Mesh source{source_limits, source_fractions, std::max<Word>(source_intervals, 0)};
+  if (source.intervals() == 0 || !is_set(source.fractions().front())) {
+    status = code_of(Mapped::cleanly);
+    return;
+  }
+  // The target keeps a word after its fractions, which is cleared too.
+  const Word target_count = std::max<Word>(target_intervals, 0);
+  std::ranges::fill(span_of(&real_at(target_fractions), target_count + 1), 0.0);
+  const Mesh target{target_limits, target_fractions, target_count};
+  const Reporter range_reporter{"MAPPSD", &print_level};
+  const auto report_range = [&](Word number, const char* end) {
+    range_reporter.report(
+        number, Severity::warning,
+        line("PROBLEM IN MAPPING PSD FRACTIONS FROM ", in_quotes(from), " TO ", in_quotes(to)),
+        line("IN SUBSTREAM ", in_quotes(substream_id), " OF STREAM ", in_quotes(stream_id), "."),
+        line(end, " PSD INTERVAL OF ", in_quotes(from), " IS OUTSIDE THE RANGE OF ", in_quotes(to), "."));
+  };
+
+  status = code_of(Mapped::cleanly);
+  const auto [first, last] = intervals_with_mass(source);
+  if (target.intervals() > 0 && first != 0 && source.lower(first) < target.lower(1)) {
+    status = code_of(Mapped::outside_range);
+    report_range(1, "SMALLEST");
+  }
+  if (target.intervals() > 0 && last != 0 && source.upper(last) > target.upper(target.intervals())) {
+    status = code_of(Mapped::outside_range);
+    report_range(2, "LARGEST");
+  }
+
+  const bool prints = print_level >= 6;
+  if (prints) {
+    print_heading("FROM", from, source.intervals());
+    print_table(source);
+    print_heading("TO  ", to, target.intervals());
+  }
+  map(source, target);
+  if (prints) print_table(target);
+
+  const Real sum = std::accumulate(target.fractions().begin(), target.fractions().end(), Real{0});
+  if (std::abs(sum - 1) > kUnity) {
+    status = code_of(Mapped::not_unity);
+    constexpr Reporter kReporter{"MAPPSD", Level::system};
+    kReporter.report(3, Severity::error,
+                     line("PROBLEM IN MAPPING PSD FRACTIONS FROM ", in_quotes(from), " TO ", in_quotes(to)),
+                     line("IN SUBSTREAM ", in_quotes(substream_id), " OF STREAM ", in_quotes(stream_id), "."),
+                     line("VALUES DO NOT SUM UP TO UNITY (", fixed(sum, 13, 6), ")."));
+  }
+}
+
+}  // namespace flowdeck
