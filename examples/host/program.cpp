@@ -4,10 +4,13 @@
 #include <map>
 
 #include "flowdeck/flowdeck.h"
+#include "host/component_data.h"
 #include "host/convergence_language.h"
 #include "host/delete_paragraph.h"
 #include "host/engine.h"
 #include "host/reader.h"
+#include "host/stream_language.h"
+#include "host/streams.h"
 #include "platform/store.h"
 #include "shared/areas.h"
 #include "shared/hierarchy.h"
@@ -25,24 +28,34 @@ namespace {
 constexpr Word kReadbackUnit = 46;
 constexpr Word kEditRun = 1;
 constexpr Word kEditRecordWords = 60;
+constexpr Word kSimulationRun = 1;
 
-void declare_components(const Paragraph& paragraph, Plant&) {
-  constexpr Word kId = 1;
-  std::vector<standin::DeclaredComponent> components;
-  for (const Sentence sentence : paragraph.sentences()) components.emplace_back(sentence.value<Name>(kId));
-  standin::declare_components(components);
+/// The one stream class of the host's flowsheets: a MIXED substream of the components declared.
+SCLREC stream_class(Plant& plant) {
+  if (plant.stream_class == 0) plant.stream_class = make_class("CONVEN", {{"MIXED"}}).id();
+  return SCLREC{plant.stream_class};
+}
+
+void connect_flowsheet(const Paragraph& paragraph, Plant& plant) {
+  connect_blocks(paragraph, stream_class(plant));
+}
+
+void translate_stream(const Paragraph& paragraph, Plant& plant) {
+  constexpr Word kTranslate = 1;
+  Word id = paragraph.id();
+  if (find_stream(paragraph.object()) == 0) make_stream(paragraph.object(), stream_class(plant));
+  IU_SDSMPR(0, kTranslate, 0, id);
 }
 
 constexpr Reporter kReporter{"HOSTRUN"};
 
 /// The engine's parser checks the method before the library sees the paragraph.
 bool names_a_method(const Paragraph& paragraph) {
-  constexpr std::size_t kMethodWords = 2;
-  // Naming the method puts its row in place of the method's first word.
-  const std::string method = trimmed(unpack(std::span{paragraph.identity().words}.last(kMethodWords)));
-  name_method(paragraph);
-  if (paragraph.model_row() != 0) return true;
-  kReporter.report(1, Severity::severe, line(in_quotes(method), " IS NOT A CONVERGENCE METHOD."),
+  Name method;
+  std::ranges::copy(std::span{paragraph.identity().words}.last(std::size(method.words)),
+                    method.words.begin());
+  if (Table<MethodRow>{tables().convergence_methods()}.find(method) != 0) return true;
+  kReporter.report(1, Severity::severe, line(in_quotes(trimmed(method)), " IS NOT A CONVERGENCE METHOD."),
                    line("PARAGRAPH IGNORED."));
   return false;
 }
@@ -71,9 +84,18 @@ void delete_objects(const Paragraph& paragraph, Plant& plant) {
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
 constexpr Translator kTranslators[] = {
-    {"COMPONENTS", nullptr, declare_components},
-    {"CONVERGENCE", nullptr, add_convergence_block},
-    {"DELETE", [](Language& language) { add_delete_paragraph(language); }, delete_objects},
+    {.keyword = "COMP-DATA",
+     .define = add_component_data_paragraph,
+     .translate = [](const Paragraph& paragraph, Plant&) { declare_components(paragraph); }},
+    {.keyword = "FLOWSHEET", .define = add_flowsheet_paragraph, .translate = connect_flowsheet},
+    {.keyword = "STREAM",
+     .define = [](Language& language) { add_stream_paragraph(language); },
+     .translate = translate_stream,
+     .packed = true},
+    {.keyword = "CONVERGENCE", .translate = add_convergence_block, .packed = true},
+    {.keyword = "DELETE",
+     .define = [](Language& language) { add_delete_paragraph(language); },
+     .translate = delete_objects},
 };
 
 /// The kinds of object that the report on an edit names.
@@ -95,6 +117,12 @@ Objects objects_of_flowsheet() {
   return objects;
 }
 
+/// Mode 1 packing. A sentence that cannot be packed has been reported.
+bool packed(const Paragraph& paragraph) {
+  IU_PAKSEN(paragraph.id());
+  return parser().sentences_to_pack() == 0;
+}
+
 /// The translators of the paragraphs, by paragraph number.
 class Translators {
  public:
@@ -112,7 +140,8 @@ class Translators {
     Reader reader{text};
     while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
       Word id = paragraph->id();
-      if (const auto found = by_number_.find(paragraph->number()); found != by_number_.end()) {
+      const auto found = by_number_.find(paragraph->number());
+      if (found != by_number_.end() && (!found->second->packed || packed(*paragraph))) {
         found->second->translate(*paragraph, plant);
       }
       if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
@@ -126,10 +155,19 @@ class Translators {
 
 void heading(std::ostream& out, std::string_view title) { out << "\n=== " << title << '\n'; }
 
-/// What an engine does once the whole input is read.
-void finish_input() { IU_MLCINI(); }
+/// What an engine does once the whole input is read: the checks that need every stream, then the set-up.
+void finish_input() {
+  constexpr Word kEndOfInputChecks = 3;
+  // Their messages are about no line of the input.
+  parser().item_line() = 0;
+  Word no_paragraph = 0;
+  IU_SDSMPR(0, kEndOfInputChecks, 0, no_paragraph);
+  IU_MLCINI();
+}
 
 void print_plant(const Plant& plant, std::ostream& out) {
+  heading(out, "STREAMS");
+  print_streams(out);
   heading(out, "CONVERGENCE BLOCKS");
   for (const Word block : plant.convergence_blocks) {
     for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
@@ -181,6 +219,7 @@ bool drew_an_error() {
 
 Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
   start_engine();
+  settings().run_mode() = kSimulationRun;
   const Translators translators;
   Plant plant;
   heading(out, "INPUT");

@@ -23,6 +23,8 @@ using Objects = std::set<std::pair<std::string, std::string>>;
 
 /// What the translators made, for the report at the end of the input, and what an edit named.
 struct Plant {
+  /// The class of the streams that the flowsheet makes; 0 until the first is made.
+  Word stream_class = 0;
   std::vector<Word> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
   std::vector<std::string> variables;
@@ -34,9 +36,11 @@ struct Plant {
 struct Translator {
   const char* keyword;
   /// Defines the paragraph; none for one of the host's sample paragraphs.
-  void (*define)(Language& language);
-  /// Takes the paragraph as entered. It may release it; the program releases what is left.
-  void (*translate)(const Paragraph& paragraph, Plant& plant);
+  void (*define)(Language& language) = nullptr;
+  /// May release the paragraph; the program releases what is left.
+  void (*translate)(const Paragraph& paragraph, Plant& plant) = nullptr;
+  /// Whether it takes the paragraph after mode 1 packing rather than as entered.
+  bool packed = false;
 };
 
 /// The input text, and the text of an edit run of it.
