@@ -153,7 +153,8 @@ class Translators {
   std::map<Word, const Translator*> by_number_;
 };
 
-void heading(std::ostream& out, std::string_view title) { out << "\n=== " << title << '\n'; }
+/// Messages reach the standard output by another road, so what comes before them goes out first.
+void heading(std::ostream& out, std::string_view title) { out << "\n=== " << title << std::endl; }
 
 /// What an engine does once the whole input is read: the checks that need every stream, then the set-up.
 void finish_input() {
@@ -223,10 +224,8 @@ Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
   const Translators translators;
   Plant plant;
   heading(out, "INPUT");
-  out.flush();
   translators.translate(inputs.input, plant);
   heading(out, "END OF INPUT");
-  out.flush();
   finish_input();
   print_plant(plant, out);
 
@@ -234,7 +233,6 @@ Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
     begin_edit_run();
     const Objects before = objects_of_flowsheet();
     heading(out, "EDIT");
-    out.flush();
     translators.translate(*inputs.edit, plant);
     print_removed(before, plant, out);
     print_readback(out);

@@ -51,8 +51,9 @@ struct Inputs {
 
 enum class Outcome : int { sound = 0, error = 1, unreadable = 2 };
 
-/// Starts the engine, runs the inputs through the library and prints what came of them. The outcome is an
-/// error when a message of severity error or worse was written.
+/// Starts the engine, runs the inputs through the library and prints what came of them to `out`, which is the
+/// standard output, where the engine's messages go too. The outcome is an error when a message of severity
+/// error or worse was written.
 Outcome run_inputs(const Inputs& inputs, std::ostream& out);
 
 }  // namespace flowdeck::host
