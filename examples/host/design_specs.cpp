@@ -1,0 +1,160 @@
+// The example host's design specs: what a translator of DESIGN-SPEC paragraphs does around IU_AVARY.
+
+#include "host/design_specs.h"
+
+#include "flowdeck/editing.h"
+#include "flowdeck/variables.h"
+#include "platform/directories.h"
+#include "shared/messages.h"
+#include "shared/records/keyword_tables.h"
+#include "shared/records/objects.h"
+#include "shared/text.h"
+#include "shared/variable_access.h"
+#include "standin/measures.h"
+
+namespace flowdeck::host {
+namespace {
+
+using standin::KeywordDefinition;
+
+constexpr Word kDesignSpecParagraph = 6100;
+enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3 };
+constexpr Word kFirstVaryContext = 1;
+constexpr Word kSecondVaryContext = 2;
+
+KeywordDefinition text(const char* keyword) { return {.keyword = keyword, .type = DataType::text_record}; }
+KeywordDefinition name(const char* keyword) { return {.keyword = keyword, .type = DataType::name}; }
+KeywordDefinition integer(const char* keyword) {
+  return {.keyword = keyword, .type = DataType::integer, .integer_default = imiss()};
+}
+
+Keywords with_common_rows(Keywords rows) {
+  for (const char* keyword : {"UOM", "EO-NAME", "DESCRIPTION"}) rows.push_back(text(keyword));
+  return rows;
+}
+
+struct VariableType {
+  Word number;
+  const char* keyword;
+  Keywords rows;
+};
+
+void add_variable_types(Language& language) {
+  const KeywordDefinition stream{.keyword = "STREAM", .type = DataType::stream};
+  const std::vector<VariableType> types{
+      {1, "STREAM", {stream}},
+      {30, "MASS-FRAC", {stream, name("SUBSTREAM"), name("COMPONENT")}},
+      {3, "STREAM-VAR", {stream, name("SUBSTREAM"), text("VARIABLE"), name("LABELS")}},
+      {14,
+       "BLOCK-VAR",
+       {{.keyword = "BLOCK", .type = DataType::block},
+        text("SENTENCE"),
+        text("VARIABLE"),
+        integer("ELEMENT"),
+        name("ID1"),
+        name("ID2"),
+        name("ID3"),
+        name("LABELS")}},
+      {45,
+       "PARAMETER",
+       {integer("NUMBER"),
+        name("LABELS"),
+        integer("SPARE"),
+        {.keyword = "INIT-VAL"},
+        text("PHYS-QTY"),
+        text("UNIT")}},
+  };
+  std::vector<standin::Row> rows;
+  for (Word number = 1; number <= 67; ++number) {
+    const auto type = std::ranges::find(types, number, &VariableType::number);
+    rows.push_back(
+        type == types.end()
+            ? standin::Row{{1, "TYPE" + std::to_string(number)}}
+            : standin::Row{{1, type->keyword}, {4, language.add_keywords(with_common_rows(type->rows))}});
+  }
+  const Word code = language.new_code();
+  standin::define_table(code, {3, 1, 1, 1}, rows);
+  system_definition().variable_types() = code;
+  tables().variable_types() = 0;
+
+  using namespace standin::units_type;
+  system_definition().substream_keywords(ComponentKind::conventional) =
+      language.add_keywords({{.keyword = "TEMP", .units_type = kTemperature},
+                             {.keyword = "PRES", .units_type = kPressure},
+                             {.keyword = "FLOW", .units_type = kMoleFlow}});
+}
+
+/// A new entry of the spec table, and the spec's record, entered in the current level.
+Word add_spec(const Name& name) {
+  const SpecTable specs{AccessMode::add};
+  const Word slot = specs.new_row();
+  const SpecDetail detail = specs.details()[slot];
+  detail.name() = name;
+  const auto object = allocate<SpecObject>(20);
+  object.slot() = slot;
+  DMS_AHIER(0, name, code_of(HDKIND::design_spec), object.id());
+  detail.object() = object.id();
+  ++flowsheet_options().spec_count();
+  return slot;
+}
+
+/// The spec's own table is its VARY table: the slot's words 4 and 6, and its detail's words 8 and 9.
+void point_at_vary_table(Word slot, Word sentence) {
+  const SpecTable specs;
+  IU_WSEM[1] = slot;
+  IU_WSEM[9] = specs.layout.first;
+  IU_WSEM[10] = specs.layout.width;
+  IU_WSEM[12] = specs.layout.second;
+  IU_WSEM[13] = specs.layout.second_width;
+  IU_WSEM[52] = sentence;
+}
+
+std::string describe(Word entry) {
+  const VariableTable variables;
+  const ACCTAB variable = variables[entry];
+  const ACCTB2 detail = variables.details()[entry];
+  const Word offset = AccessVector{VectorKind::offsets}.at(-variable.offsets_position());
+  const Word area = AccessVector{VectorKind::codes}.at(variable.codes_position()) / 10 % 10;
+  Word location = 0;
+  std::string object = "(NO NAME)";
+  if (detail.object_kind() == 1) DMS_STRMID(variable.object(), location);
+  if (detail.object_kind() == 2) DMS_BLKID(variable.object(), location);
+  if (location != 0) object = trimmed(unpack(as<Name>(word_at(location))));
+  const std::string unit = trimmed(unpack(detail.unit()));
+  return joined("VARIES ", object, ", ", area == 1 ? "INTEGER" : "REAL", " WORD ", std::to_string(offset),
+                ", UNITS TYPE ", std::to_string(variable.units_type()), unit.empty() ? "" : " IN " + unit);
+}
+
+}  // namespace
+
+void add_design_spec_paragraph(Language& language) {
+  add_variable_types(language);
+  language.add_paragraph({.keyword = "DESIGN-SPEC",
+                          .heading = Heading::id,
+                          .sentences = {{"TARGET", 0, {text("TEXT"), {.keyword = "VALUE"}}},
+                                        {.keyword = "VARY", .leading_ids = 1, .selected_table = -8},
+                                        {"LIMITS", 0, {text("LOWER"), text("UPPER")}}},
+                          .number = kDesignSpecParagraph});
+}
+
+VariedVariable translate_design_spec(const Paragraph& paragraph) {
+  VariedVariable varied{.spec_slot = add_spec(paragraph.object())};
+  const SpecDetail detail = SpecTable{}.details()[varied.spec_slot];
+  const auto target = paragraph.find(kTarget);
+  detail.left_side() =
+      target && target->has(1) ? IU_CPYIBD(target->value(1)) : store(Name{"TARGET"}.words).id();
+
+  const auto vary = paragraph.find(kVary);
+  if (!vary) return varied;
+  point_at_vary_table(varied.spec_slot, 1);
+  Word result = 0;
+  IU_AVARY(vary->id(), result, kFirstVaryContext);
+  if (result != -1) return varied;
+  varied.entry = IU_WSEM[31];
+  VariableTable{}[varied.entry].accessor() = SpecTable{}.details()[varied.spec_slot].object();
+  if (const auto limits = paragraph.find(kLimits)) IU_AVARY(limits->id(), result, kSecondVaryContext);
+  varied.report = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ", describe(varied.entry));
+  return varied;
+}
+
+}  // namespace flowdeck::host

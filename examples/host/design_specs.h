@@ -1,0 +1,38 @@
+/// The example host's design specs: a paragraph that names a target and the variable to vary for it.
+///
+///     DESIGN-SPEC DS1
+///       TARGET "PRODUCT PURITY" 0.99          ; what the spec aims at (the host keeps only the text)
+///       VARY STREAM-VAR STREAM=S1 VARIABLE=TEMP
+///       LIMITS 280 <K> 340                    ; the bounds of the varied variable, in its units
+///
+/// The VARY sentence's keywords are those of its variable type: STREAM (a whole stream), MASS-FRAC (STREAM,
+/// SUBSTREAM, COMPONENT), STREAM-VAR (STREAM, SUBSTREAM, VARIABLE),
+/// BLOCK-VAR (BLOCK, SENTENCE, VARIABLE, ELEMENT, ID1 to ID3) and PARAMETER (NUMBER, INIT-VAL, UOM). Every
+/// type also takes UOM, EO-NAME and DESCRIPTION.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/language.h"
+#include "shared/records/sentences.h"
+
+namespace flowdeck::host {
+
+/// Adds the paragraph DESIGN-SPEC and the variable types that its VARY sentence may name. The state
+/// variables of a stream are TEMP, PRES and FLOW.
+void add_design_spec_paragraph(Language& language);
+
+/// What a design spec's VARY resolved to.
+struct VariedVariable {
+  Word spec_slot = 0;
+  Word entry = 0;  ///< Of the accessed-variable tables; 0 when the VARY was rejected.
+  std::string report;
+};
+
+/// Makes the design spec of a DESIGN-SPEC paragraph as entered: its entry in the spec table, its record in
+/// the current level and the entry of the variable it varies, with the limits in SI units. Gives a line
+/// that says where the variable lives. The caller still releases the paragraph.
+VariedVariable translate_design_spec(const Paragraph& paragraph);
+
+}  // namespace flowdeck::host

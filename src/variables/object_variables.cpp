@@ -1,0 +1,479 @@
+// Variables in the records of blocks and other flowsheet objects. Most are values entered in the
+// object's paragraph, which GENVAR finds by the paragraph's sentence table.
+
+#include <array>
+#include <optional>
+
+#include "flowdeck/editing.h"
+#include "flowdeck/input.h"
+#include "platform/directories.h"
+#include "platform/models.h"
+#include "shared/records/keyword_tables.h"
+#include "shared/records/objects.h"
+#include "shared/text.h"
+#include "util/units_table.h"
+#include "variables/named_variables.h"
+#include "variables/object_messages.h"
+#include "variables/sentence_variables.h"
+
+namespace flowdeck {
+namespace {
+
+enum Type : Word {
+  kAttributeObject = 12,
+  kSubstreamAttributeObject = 13,
+  kBlock = 14,
+  kUtilityModel = 17,
+  kCostBlock = 18,
+  kFlowsheet = 19,
+  kUtility = 22,
+  kUnitsCoded = 28,
+  kStandalone = 35,
+  kSteamSystem = 46,
+  kWholeBlock = 47,
+  kDescribedObject = 60,
+  kStreamPrice = 65,
+  kController = 66,
+};
+
+/// Where each paragraph-defined type finds its record and its sentences. A sub-record is one of those
+/// that the flowsheet record lists; its data begin at its word 1.
+enum class Holder { argument, flowsheet, sub_record, standalone, utility, stream_prices };
+
+struct ParagraphType {
+  Word type;
+  Word paragraph;
+  Holder holder;
+  Word data_word = 0;  ///< The object's word that says where its data begin; 0: at word 0.
+  Word sub_record = 0;
+};
+
+constexpr std::array<ParagraphType, 24> kParagraphTypes{{
+    {kFlowsheet, 7000, Holder::flowsheet, 13},
+    {20, 6300, Holder::argument, 8},
+    {21, 7300, Holder::sub_record, 0, 0},
+    {kUtility, 7200, Holder::utility},
+    {23, 7700, Holder::sub_record, 0, 10},
+    {24, 7500, Holder::argument, 5},
+    {25, 6090, Holder::argument, 5},
+    {26, 7600, Holder::argument, 5},
+    {27, 7800, Holder::sub_record, 0, 11},
+    {34, 5 * 34 + 7130, Holder::sub_record, 0, 0},
+    {kStandalone, 7305, Holder::standalone},
+    {36, 5 * 36 + 7130, Holder::sub_record, 0, 2},
+    {37, 5 * 37 + 7130, Holder::sub_record, 0, 3},
+    {38, 5 * 38 + 7130, Holder::sub_record, 0, 4},
+    {39, 5 * 39 + 7135, Holder::sub_record, 0, 5},
+    {40, 5 * 40 + 7135, Holder::sub_record, 0, 6},
+    {41, 5 * 41 + 7135, Holder::sub_record, 0, 7},
+    {42, 5 * 42 + 7135, Holder::sub_record, 0, 8},
+    {43, 5 * 43 + 7135, Holder::sub_record, 0, 9},
+    {44, 7610, Holder::argument, 5},
+    {48, 5200, Holder::argument, 13},
+    {57, 6250, Holder::argument, 13},
+    {kDescribedObject, 5250, Holder::argument, 9},
+    {kStreamPrice, 4650, Holder::stream_prices, 13},
+}};
+
+constexpr Word kLegacyBlockKind = 6;
+constexpr Real kGaugeOffset = -99999;
+
+/// The sentence table of a paragraph, by its number; 0 when the language has no such paragraph.
+Word paragraph_sentences(Word paragraph) {
+  Word row = 0;
+  IU_IPKWSN(paragraph, row);
+  return row != 0 ? PKWTable{tables().paragraphs()}[row].sentence_table() : 0;
+}
+
+/// The flowsheet record and the records it lists.
+struct FlowsheetRecord : Record {
+  using Record::Record;
+  Word& sub_record(Word number) const { return word(word(9) + number); }
+  /// Utilities by their sequence, from 1.
+  Word& utility(Word number) const { return word(number + word(10) - 1); }
+};
+
+std::optional<FlowsheetRecord> flowsheet_record() {
+  const Word id = problem().flowsheet_record();
+  return names_record(id) ? std::optional{FlowsheetRecord{id}} : std::nullopt;
+}
+
+/// The sentence table of a block's model; 0 after a message.
+Word model_sentences(const BLKREC& block) {
+  const Table<BlockModelRow> models{tables().block_models()};
+  const Word row = models.find(block.model_name());
+  if (row == 0) {
+    report_unknown_model(block.model_name());
+    return 0;
+  }
+  return models[row].sentence_table();
+}
+
+/// Whether the block is one of the steam-system blocks that the global record lists.
+bool is_steam_system(Word block) {
+  const Word list = glob2().steam_systems();
+  if (!names_record(list)) return false;
+  const Record systems{list};
+  for (const Word entry : one_to(systems.word(0))) {
+    if (systems.word(8 * entry) == block) return true;
+  }
+  return false;
+}
+
+Outcome resolve_model_block(Resolution& resolution, const BLKREC& block) {
+  const Word table = model_sentences(block);
+  if (table == 0) return Outcome::rejected;
+  return address_by_sentence(
+      resolution,
+      {.table = table, .default_sentence = 2, .object = block.id(), .data_start = block.values_offset()});
+}
+
+/// A whole vector of the elements that GENVAR counted, all with the units just found.
+void make_whole_block_vector(ResolvedVariable& variable) {
+  variable.element_count = std::max<Word>(variable.element_count, 1);
+  const WholeVector vector = WholeVector::make(variable.element_count, variable.type, variable.area);
+  std::ranges::fill(vector.factor_entries(), variable.factor);
+  std::ranges::fill(vector.offset_entries(), variable.units_offset);
+  variable.vector = vector;
+}
+
+Outcome resolve_utility(Resolution& resolution, const ParagraphType& paragraph) {
+  constexpr Word kNameRow = 1;
+  const VariableDescription& description = resolution.description;
+  if (!description.has_name(kNameRow)) return reject_missing("UTILITY");
+  const Name name = description.name(kNameRow);
+  const std::optional<FlowsheetRecord> flowsheet = flowsheet_record();
+  Word utility = 0;
+  const Word sequence = problem().utility_count() > 0 && flowsheet ? IU_FIUTSEQ(name, utility) : 0;
+  const Word record = sequence >= 1 ? flowsheet->utility(sequence) : 0;
+  if (!names_record(record)) return report_unknown_utility(name);
+  return address_by_sentence(
+      resolution, {.table = paragraph_sentences(paragraph.paragraph), .sentence_row = 2, .object = record});
+}
+
+/// The price keywords, numbered from 1.
+constexpr std::array<Keyword, 5> kPriceKeywords{"COST", "MOLE-PRICE", "MASS-PRICE", "VOL-PRICE",
+                                                "STDVOL-PRICE"};
+
+Outcome resolve_stream_price(Resolution& resolution, const ParagraphType& paragraph) {
+  const Word prices = glob2().stream_prices();
+  if (!names_record(prices)) return report_no_stream_prices();
+  const Record values = resolution.description.integers();
+  const std::span<Word> stream_text = stored_text(values.word(6));
+  Word stream = 0;
+  Word status = 0;
+  DMS_FHSTRM(stream_text.data(), std::ssize(stream_text), stream, status);
+  if (stream == 0) return report_unknown_price_stream();
+  const Keyword keyword = leading<3>(stored_text(values.word(4)));
+  const Word number = position_in(kPriceKeywords, keyword);
+  if (number == 0) return report_unknown_price_keyword(keyword);
+  resolution.variable.first_name.words = {stream, number};
+  return address_by_sentence(resolution, {.table = paragraph_sentences(paragraph.paragraph),
+                                          .sentence_row = 1,
+                                          .object = prices,
+                                          .data_start = Record{prices}.word(13)});
+}
+
+Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragraph) {
+  ResolvedVariable& variable = resolution.variable;
+  SentenceCall call{.table = paragraph_sentences(paragraph.paragraph), .sentence_row = 1};
+  switch (paragraph.holder) {
+    case Holder::utility: return resolve_utility(resolution, paragraph);
+    case Holder::stream_prices: return resolve_stream_price(resolution, paragraph);
+    case Holder::argument:
+      call.sentence_row = 2;
+      call.object = variable.object;
+      call.data_start = Record{variable.object}.word(paragraph.data_word);
+      break;
+    case Holder::standalone: call.object = glob2().standalone_paragraph(); break;
+    case Holder::flowsheet:
+    case Holder::sub_record: {
+      const std::optional<FlowsheetRecord> flowsheet = flowsheet_record();
+      if (!flowsheet) return reject_missing();
+      call.object = paragraph.holder == Holder::flowsheet ? flowsheet->id()
+                                                          : flowsheet->sub_record(paragraph.sub_record);
+      if (!names_record(call.object)) return reject_missing();
+      call.data_start = Record{call.object}.word(paragraph.holder == Holder::flowsheet ? 13 : 1);
+      break;
+    }
+  }
+  if (!names_record(call.object)) return reject_missing();
+  return address_by_sentence(resolution, call);
+}
+
+/// A units code is a units type, or a type and the number of a unit of the user's units table. The label
+/// record receives that unit's name.
+void apply_units_code(Resolution& resolution, Word code, const Record& labels) {
+  ResolvedVariable& variable = resolution.variable;
+  if (code < 1000) {
+    variable.units_type = code;
+    find_units(resolution);
+    return;
+  }
+  variable.units_type = code % 1000;
+  const Word user_units = glob2().user_units();
+  if (names_record(user_units)) {
+    const Word number = code / 1000;
+    std::ranges::copy(Record{user_units}.words(7 * number - 1, 2), labels.address());
+  }
+}
+
+Record blank_units_labels() {
+  constexpr Word kUnitsLabelSize = 8;
+  const Record labels = allocate(kUnitsLabelSize);
+  std::ranges::fill(labels.words(), kBlankWord);
+  return labels;
+}
+
+/// The offset of a units-coded variable comes with the description, and its units with its record.
+Outcome resolve_units_coded(Resolution& resolution) {
+  constexpr Word kObjectRow = 2;
+  ResolvedVariable& variable = resolution.variable;
+  const Word coded = variable.object;
+  variable.offset = coded;
+  variable.object = resolution.description.first(kObjectRow);
+  variable.area = AreaType::reals;
+  const Record labels = blank_units_labels();
+  variable.units_label_record = labels.id();
+  apply_units_code(resolution, Record{Record{coded}.word(6)}.word(0), labels);
+  return Outcome::resolved;
+}
+
+/// A property result of this model takes the units of its property list.
+void apply_property_list_units(Resolution& resolution) {
+  ResolvedVariable& variable = resolution.variable;
+  if (!names_record(variable.units_label_record)) return;
+  const Record designation{variable.units_label_record};
+  if (designation.word(1) != text_word("PROP") || designation.word(2) != text_word("-RES")) return;
+  Word list = 0;
+  IU_FIPLID(designation.field<Name>(10), list);
+  if (list == 0) return;
+  const Record labels = blank_units_labels();
+  apply_units_code(resolution, Record{Record{list}.word(6)}.word(0), labels);
+  release(labels.id());
+}
+
+Outcome resolve_controller(Resolution& resolution) {
+  const CTLREC controller{resolution.variable.object};
+  const SystemDefinition definition = system_definition();
+  const Word code = definition.controller_models();
+  const std::optional<Table<>> models = code != 0 ? std::optional{read_table<Table<>>(code)} : std::nullopt;
+  const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
+  const Word model = controller.model_number();
+  if (model > count || model < 1) return report_unknown_controller_model(model);
+  return address_by_sentence(
+      resolution,
+      {.table = (*models)[model].cell(4), .object = controller.id(), .data_start = controller.word(11)});
+}
+
+Outcome resolve_utility_model(Resolution& resolution, const BLKREC& block) {
+  const SystemDefinition definition = system_definition();
+  const Table<> models{tables().utility_models()};
+  const Word model = block.word(16);
+  const Word second = models.has(model) ? models[model].cell(3) : 0;
+  return address_by_sentence(resolution, {.table = definition.common_utility_sentences(),
+                                          .second_table = second,
+                                          .integer_shift = definition.word(99),
+                                          .real_shift = definition.word(100),
+                                          .default_sentence = -1,
+                                          .object = block.id(),
+                                          .data_start = block.values_offset()});
+}
+
+Outcome resolve_cost_block(Resolution& resolution, const BLKREC& block) {
+  const SystemDefinition definition = system_definition();
+  const Table<BlockModelRow> models{tables().cost_models()};
+  const Word row = models.find(block.model_name());
+  if (row == 0) return report_unknown_cost_model(block.model_name());
+  return address_by_sentence(resolution, {.table = definition.common_cost_sentences(),
+                                          .second_table = models[row].cell(4),
+                                          .integer_shift = definition.word(97),
+                                          .real_shift = definition.word(98),
+                                          .object = block.id(),
+                                          .data_start = block.word(15)});
+}
+
+/// The sentences of a user model's block that address its own values.
+constexpr std::array<Name, 8> kOwnSentences{"PARA",     "PARM",     "PROF",     "PLOT",
+                                            "HOT-LOAD", "COLD-LOA", "BASE-PRO", "STREAM-P"};
+
+/// An entry of the model directory: a record that names its block, and the list of the variables of its
+/// model, four words an entry after a count: a name and the block that owns it.
+struct ModelEntry : Entry {
+  static constexpr Word kWidth = 5;
+  using Entry::Entry;
+  Word& block_record() const { return word(3); }
+  Word& variables() const { return word(4); }
+};
+
+Entries<ModelEntry> model_entries() {
+  const Word id = DMS_GETMDR();
+  if (!names_record(id)) return {};
+  const Record directory{id};
+  return {directory.address(1), ModelEntry::kWidth, directory.word(0)};
+}
+
+void rename_sentence(const Record& text, const Keyword& name) {
+  std::ranges::copy(name.words, text.address());
+}
+
+/// A user model's variable may belong to another block than the one named, or to the block's streams.
+/// Returns whether the user-model library has resolved it itself.
+bool redirect_user_model_variable(Resolution& resolution) {
+  constexpr Word kSentenceRow = 2;
+  constexpr Word kFlagRow = 4;
+  constexpr Word kNameRow = 5;
+  constexpr Word kCurveNameRow = 6;
+  const VariableDescription& description = resolution.description;
+  ResolvedVariable& variable = resolution.variable;
+  const Word sentence_text = description.text(kSentenceRow);
+  if (sentence_text == 0) return false;
+  const Record sentence{sentence_text};
+  const Keyword keyword = leading<3>(stored_text(sentence_text));
+  const Name start = leading<2>(keyword.words);
+  if (std::ranges::any_of(kOwnSentences, [&](const Name& own) {
+        return own.words[1] == kBlankWord ? own.words[0] == start.words[0] : own == start;
+      })) {
+    return false;
+  }
+  Word handled = 0;
+  UMOD_GETADU(keyword, handled);
+  if (handled == 1) return true;
+
+  const Word block = variable.object;
+  const auto entry = first_of(model_entries(), [&](const ModelEntry& each) {
+    return names_record(each.block_record()) &&
+           Record{each.block_record()}.field<Name>(1) == BLKREC{block}.name();
+  });
+  if (!entry || !names_record(entry->variables())) return false;
+  const bool curve = start.words[0] == text_word("HCUR");
+  const Name wanted = description.name(curve ? kCurveNameRow : kNameRow);
+  const Record list{entry->variables()};
+  for (const Word number : one_to(list.word(0))) {
+    if (list.field<Name>(4 * number - 3) != wanted) continue;
+    const Name owner = list.field<Name>(4 * number - 1);
+    if (owner == BLKREC{block}.name()) {
+      rename_sentence(sentence, "STREAMS");
+      return false;
+    }
+    const Word cleared = curve ? kCurveNameRow : kFlagRow;
+    if (!curve) rename_sentence(sentence, "PARM");
+    if (description.has(cleared)) description.count(cleared) = description.position(cleared) = 0;
+    DMS_FIBLK(owner, variable.object);
+    if (description.has(VariableDescription::kObjectRow) &&
+        description.count(VariableDescription::kObjectRow) == 1) {
+      description.value(VariableDescription::kObjectRow) = variable.object;
+    }
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+Outcome resolve_block_variable(Resolution& resolution) {
+  constexpr Word kHybridModel = 171;
+  constexpr Word kSentenceRow = 2;
+  ResolvedVariable& variable = resolution.variable;
+  const BLKREC block{variable.object};
+  if (block.kind() != OBJKND::block) return report_not_a_block(block.name());
+  const bool hybrid = block.model_type() == kHybridModel;
+  if (hybrid && find_hybrid_variable(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  const Names names = DMS_ISQMDMODEL_F(block.id()) != 0   ? Names::custom_model
+                      : DMS_ISCAPEOPEN_F(block.id()) != 0 ? Names::cape_open
+                                                          : Names::other;
+  if ((names != Names::other || hybrid) && resolution.description.has(kSentenceRow)) {
+    return resolve_named_variable(resolution, block, names);
+  }
+  if (block.model_name() == Name{"MBELM"} && redirect_user_model_variable(resolution))
+    return Outcome::resolved;
+  const BLKREC owner{variable.object};
+  if (resolve_model_block(resolution, owner) == Outcome::rejected) return Outcome::rejected;
+  if (variable.type == kBlock && owner.model_name() == Name{"ZOVEK"}) apply_property_list_units(resolution);
+  if (variable.type == kWholeBlock) make_whole_block_vector(variable);
+  return Outcome::resolved;
+}
+
+Outcome resolve_legacy_block_variable(Resolution& resolution) {
+  constexpr Word kElementRow = 2;
+  constexpr Word kElementCountWord = 12;
+  ResolvedVariable& variable = resolution.variable;
+  const BLKREC block{variable.object};
+  if (code_of(block.kind()) != kLegacyBlockKind) return report_not_a_legacy_block(block.name());
+  const VariableDescription& description = resolution.description;
+  const Word element = description.has(kElementRow) && given(description.first(kElementRow))
+                           ? description.first(kElementRow)
+                           : 1;
+  if (const Outcome outcome = check_element(element, block.word(kElementCountWord));
+      outcome != Outcome::resolved) {
+    return outcome;
+  }
+  variable.offset = element - 1;
+  variable.area = AreaType::reals;
+  return Outcome::resolved;
+}
+
+Outcome resolve_object_variable(Resolution& resolution) {
+  ResolvedVariable& variable = resolution.variable;
+  const Word type = variable.type;
+  if (type == kUnitsCoded) return resolve_units_coded(resolution);
+  if (type == kController) return resolve_controller(resolution);
+  if (type == kUtilityModel || type == kCostBlock || type == kSteamSystem) {
+    const BLKREC block{variable.object};
+    if (type == kUtilityModel) return resolve_utility_model(resolution, block);
+    if (type == kCostBlock) return resolve_cost_block(resolution, block);
+    if (!is_steam_system(block.id())) return report_not_steam_system(block.name());
+    return resolve_model_block(resolution, block);
+  }
+  const auto paragraph =
+      first_of(kParagraphTypes, [&](const ParagraphType& known) { return known.type == type; });
+  if (!paragraph) return resolve_sensor_variable(resolution);
+  return resolve_in_paragraph(resolution, *paragraph);
+}
+
+Outcome resolve_attribute_object(Resolution& resolution) {
+  constexpr Word kAttributeDataWord = 7;
+  const Word object = resolution.variable.object;
+  Word integers = 0;
+  Word reals = 0;
+  Word work = 0;
+  DMS_LOCATM(object, integers, reals, work);
+  const Name type = as<Name>(word_at(integers + 2));
+  const Table<AttributeTypeRow> types{resolution.variable.type == kAttributeObject
+                                          ? tables().substream_attribute_types()
+                                          : tables().stream_attribute_types()};
+  const Word row = types.find(type);
+  if (row == 0) return report_attribute_object_type(type);
+  const Word table = types[row].sentence_table();
+  if (table == 0) return report_no_descriptive_table(type);
+  return address_by_sentence(
+      resolution, {.table = table, .object = object, .data_start = word_at(integers + kAttributeDataWord)});
+}
+
+void paragraph_object_units(Resolution& resolution) {
+  constexpr Word kQuantityRow = 11;
+  constexpr Word kUnitRow = 12;
+  const VariableDescription& description = resolution.description;
+  const Word unit_text = description.text(kUnitRow);
+  if (unit_text == 0) return;
+  const UnitLabel label = leading<4>(stored_text(unit_text));
+  Word type = kAnyType;
+  if (const Word quantity = description.text(kQuantityRow); quantity != 0) {
+    const std::string name = trimmed(unpack(stored_text(quantity)));
+    type = PT_LOOKUP_F(name.data(), name.size());
+  }
+  Unit unit = find_unit(Record{glob2().unit_labels()}.location(), type, label);
+  if (!unit) return;
+  if (unit.offset <= kGaugeOffset) {
+    Word work = 0;
+    DMS_MISS_RAB(unit.type, unit.number, label, unit.factor, unit.offset, work, 2);
+  }
+  ResolvedVariable& variable = resolution.variable;
+  variable.units_type = unit.type;
+  variable.factor = unit.factor;
+  variable.units_offset = unit.offset;
+  variable.unit_index = unit.number;
+  resolution.units_label = label;
+}
+
+}  // namespace flowdeck

@@ -1,0 +1,92 @@
+#include "platform/message_service.h"
+#include "variables/variables_fixture.h"
+
+namespace flowdeck {
+namespace {
+
+/// Type 16 has no branch of its own: it gets the entry values and what the tail adds.
+class Resolver : public VariablesTest {
+ protected:
+  Resolver() {
+    define_type(16, "NOTHING", {{.keyword = "OBJECT", .type = DataType::block}});
+    define_type(64, "CUSTRXN", {{.keyword = "OBJECT", .type = DataType::block}});
+    standin::add_object("B1", HDKIND::block, block);
+  }
+
+  Resolved resolve_in_mode_0(Word type) {
+    const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1");
+    return resolve_description(paragraph.first_sentence(), 0, {.type = type, .object = block});
+  }
+
+  Word block = allocate(1).id();
+};
+
+TEST_F(Resolver, TheTailAddsTheNameTheDescriptionAndTheBounds) {
+  const Resolved r = resolve(
+      "NOTHING OBJECT=B1 EO-NAME=REBOILER.DUTY.MAX DESCRIPTION=\"HEAT TO THE REBOILER\" LOWER-VAL=-2.5 "
+      "UPPER-VAL=1E3");
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(std::tuple(r.type, r.area, r.object, r.offset, r.element_count), std::tuple(16, 0, block, 0, 1));
+  EXPECT_EQ(std::tuple(r.factor, r.units_offset, r.units_type), std::tuple(1.0, 0.0, 0));
+  EXPECT_EQ(std::pair(r.lower, r.upper), std::pair(-2.5, 1e3));
+
+  // Eighteen characters take five words, after a header of five.
+  const Record name{r.eo_name};
+  ASSERT_EQ(name.size(), 10);
+  EXPECT_EQ(std::pair(name.word(0), name.word(4)), std::pair(Word{0}, Word{1}));
+  EXPECT_EQ(trimmed(unpack(name.words(5, 5))), "REBOILER.DUTY.MAX");
+  EXPECT_EQ(trimmed(unpack(Record{r.description}.words())), "HEAT TO THE REBOILER");
+}
+
+TEST_F(Resolver, WithoutBoundsAVariableIsOpen) {
+  const Resolved r = resolve("NOTHING OBJECT=B1");
+  EXPECT_EQ(std::pair(r.lower, r.upper), std::pair(-rmiss(), rmiss()));
+  EXPECT_EQ(std::pair(r.eo_name, r.description), std::pair(Word{0}, Word{0}));
+  EXPECT_EQ(r.first_name, Name{});
+}
+
+TEST_F(Resolver, BoundsNeedTheDescriptionsReals) {
+  const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1 LOWER-VAL=1 UPPER-VAL=2");
+  const Sentence description{paragraph.first_sentence()};
+  release(std::exchange(description.reals_id(), 0));
+  const Resolved r = resolve_description(description.id(), 1);
+  EXPECT_EQ(std::tuple(r.error, r.lower, r.upper), std::tuple(0, -rmiss(), rmiss()));
+}
+
+TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {
+  for (const Word type : {0, 68, -3}) {
+    take_messages();
+    const Resolved r = resolve_in_mode_0(type);
+    EXPECT_EQ(r.error, 1);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_THAT(messages().front(), IsMessage("GETADD", 2, Severity::table_fault,
+                                              "VARIABLE TYPE IS OUT OF RANGE. = " + std::to_string(type) +
+                                                  " VARIABLE DEFINITION IGNORED."));
+  }
+  EXPECT_EQ(standin::pushed_levels(), 0);
+}
+
+TEST_F(Resolver, Type64IsResolvedAs50) {
+  EXPECT_EQ(resolve_in_mode_0(64).type, 50);
+  EXPECT_EQ(resolve("CUSTRXN OBJECT=B1").type, 50);
+}
+
+TEST_F(Resolver, AMissingObjectIsRejected) {
+  const Resolved r = resolve("NOTHING EO-NAME=X");
+  EXPECT_EQ(r.error, 1);
+  EXPECT_EQ(r.eo_name, 0);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe,
+                                           "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE. VARIABLE "
+                                           "DEFINITION IGNORED."));
+}
+
+TEST_F(Resolver, TheClosingLineIsPrintedWhenTheMessageIsDeclined) {
+  settings().input_level() = -1;
+  EXPECT_EQ(resolve("NOTHING EO-NAME=X").error, 1);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(trimmed(std::string_view{DMS_ERROUT[1], std::size(DMS_ERROUT[1])}),
+            "VARIABLE DEFINITION IGNORED.");
+}
+
+}  // namespace
+}  // namespace flowdeck
