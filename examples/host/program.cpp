@@ -7,6 +7,7 @@
 #include "host/component_data.h"
 #include "host/convergence_language.h"
 #include "host/delete_paragraph.h"
+#include "host/design_specs.h"
 #include "host/engine.h"
 #include "host/reader.h"
 #include "host/stream_language.h"
@@ -60,6 +61,11 @@ bool names_a_method(const Paragraph& paragraph) {
   return false;
 }
 
+void add_design_spec(const Paragraph& paragraph, Plant& plant) {
+  const VariedVariable varied = translate_design_spec(paragraph);
+  if (varied.entry != 0) plant.variables.push_back(varied.report);
+}
+
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
   if (!names_a_method(paragraph)) return;
   if (const Word block = translate_convergence(paragraph)) plant.convergence_blocks.push_back(block);
@@ -83,7 +89,10 @@ void delete_objects(const Paragraph& paragraph, Plant& plant) {
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
+/// Design specs come before streams, since both give the engine a table of substream keywords, and the
+/// STREAM paragraph's must be the one that stays.
 constexpr Translator kTranslators[] = {
+    {.keyword = "DESIGN-SPEC", .define = add_design_spec_paragraph, .translate = add_design_spec},
     {.keyword = "COMP-DATA",
      .define = add_component_data_paragraph,
      .translate = [](const Paragraph& paragraph, Plant&) { declare_components(paragraph); }},
