@@ -216,7 +216,10 @@ void print_removed(const Objects& before, const Plant& plant, std::ostream& out)
 void print_readback(std::ostream& out) {
   IU_MMDOUT(imiss(), 0, nullptr, 0.0);
   heading(out, "READBACK");
-  for (const std::string& text : standin::captured_lines(kReadbackUnit)) out << text << '\n';
+  // Lines of 80 columns, shown without the blanks that fill them.
+  for (const std::string& text : standin::captured_lines(kReadbackUnit)) {
+    out << std::string_view{text}.substr(0, text.find_last_not_of(' ') + 1) << '\n';
+  }
 }
 
 bool drew_an_error() {
