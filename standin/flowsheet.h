@@ -135,6 +135,9 @@ struct Hooks {
   std::function<Chemistry(Word chemistry)> chemistry;
   /// The flag of FLSH_CHMION.
   Word ion_flag = 0;
+  /// Shown the CHARGE and ZWITTER values that FLSH_CHMION is given, one of each for every conventional
+  /// component.
+  std::function<void(std::span<const Real> charges, std::span<const Real> zwitterions)> see_ions;
   std::function<void(Word& phase_count, Word& phase)> complete_phases;
 
   /// From SI to output units. The neutral answer is the value itself with a blank unit.

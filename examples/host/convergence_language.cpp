@@ -27,11 +27,14 @@ enum SentenceNumber : Word {
   kSpec,
   kOptimize,
   kPlot,
+  kSection,
   kParameters
 };
 
 constexpr Word kNone = -1;
 constexpr Word kControllerId = 73;
+/// Plots are numbered from 1 to this.
+constexpr Word kMostPlots = 9;
 
 /// What the methods of a class take, as the engine's table of sentence numbers says it.
 struct ClassSentenceNumbers {
@@ -51,12 +54,18 @@ struct MethodDefinition {
   Word code;
   std::array<Word, 12> coefficients;
 };
-constexpr std::array<MethodDefinition, 5> kMethods{{
+constexpr std::array<MethodDefinition, 11> kMethods{{
     {"RELAX", 101, {0, 2, 1, 1, 0, 3, 0, 1, 0, 0, 0, 0}},
     {"SECANT", 202, {0, 4, 0, 0, 3, 2, 0, 0, 0, 0, 0, 1}},
     {"JOINT", 303, {1, 1, 1, 2, 0, 0, 0, 1, 1, 0, 2, 0}},
     {"GRADIENT", 404, {1, 0, 0, 1, 1, 0, 0, 0, 5, 0, 0, 0}},
     {"COMBINED", 505, {0, 1, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0}},
+    {"DAMPED", 601, {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"BISECT", 702, {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"LAGGED", 803, {0, 1, 1, 0, 2, 0, 0, 0, 1, 0, 1, 0}},
+    {"SCALED", 901, {0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0}},
+    {"PATTERN", 1005, {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}},
+    {"SEARCH", 1104, {0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}},
 }};
 
 /// The integer parameters of the PARAM sentence, in the order of the parameter list.
@@ -91,7 +100,9 @@ KeywordDefinition list_keyword(const char* keyword, DataType type) {
 
 /// The plot's number, what to plot, eight settings, and what to plot it of.
 Keywords plot_keywords() {
-  Keywords keywords{integer_keyword("NUMBER", 0, imiss()), list_keyword("PLOT-LIST", DataType::name),
+  KeywordDefinition number = integer_keyword("NUMBER", 0, imiss());
+  number.label = kMostPlots;
+  Keywords keywords{number, list_keyword("PLOT-LIST", DataType::name),
                     list_keyword("SPECS", DataType::text_record)};
   for (const char* setting : {"X-SCALE", "Y-SCALE", "X-FIRST", "X-LAST", "Y-FIRST", "Y-LAST", "GRID", "PAGE"})
     keywords.push_back(integer_keyword(setting, 0, imiss()));
@@ -132,6 +143,7 @@ Sentences convergence_sentences() {
       {"SPEC", 1, {name_keyword("SPEC", DataType::text_record), real_keyword("VALUE")}},
       {"OPTIMIZE", 0, {name_keyword("NAME", DataType::text_record)}},
       {"PLOT", 2, plot_keywords()},
+      {.keyword = "SECTION", .leading_ids = 1},
       {"PARAM", 0, parameters},
   };
 }
@@ -180,7 +192,7 @@ void fill_sentence_numbers() {
     IU_CVGSKW[k + 10] = numbers.optimization;
     IU_CVGSKW[k + 15] = kPlot;
     IU_CVGSKW[k + 20] = kParameters;
-    IU_CVGSKW[k + 25] = kNone;
+    IU_CVGSKW[k + 25] = kSection;
   }
 }
 

@@ -3,6 +3,7 @@
 ///     CONVERGENCE C1 JOINT
 ///       TEAR S3 0.001           ; a tear stream and its tolerance
 ///       SPEC H2O-PURITY 0.5     ; a design spec and the value that scales it
+///       SECTION F1              ; a flowsheet section, which the engine's section library takes
 ///       PARAM DEPTH=2 MAXIT=40
 #pragma once
 
@@ -14,8 +15,21 @@
 
 namespace flowdeck::host {
 
-/// The sample methods, by their rows in the method table. Each is of the class with its number.
-enum class Method : Word { relax = 1, secant, joint, gradient, combined };
+/// The sample methods, by their rows in the method table. The first five are of the class with their number;
+/// the others are of the classes 1, 2, 3, 1, 5 and 4.
+enum class Method : Word {
+  relax = 1,
+  secant,
+  joint,
+  gradient,
+  combined,
+  damped,
+  bisect,
+  lagged,
+  scaled,
+  pattern,
+  search
+};
 
 /// Defines the method table and its defaults, the CONVERGENCE paragraph and its sentence numbers.
 void add_convergence_paragraph(Language& language);

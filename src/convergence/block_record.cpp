@@ -227,8 +227,7 @@ Sizes sizes_of(const Request& request, const Census& c, const MethodSizes& metho
   sizes.trailer = c.sections + 2 * members + 1;
 
   const Word depth = history_depth(request);
-  if (request.method_class >= kTears && request.method_class <= kTearsAndSpecs)
-    sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
+  if (request.method_class <= kTearsAndSpecs) sizes.history = (3 * c.tied_specs + 2) * (depth + 1);
   if (request.method_class == kOptimizationAndTears)
     sizes.history = (c.constraint_elements - c.constraints) * (depth + 2);
   sizes.reals = 5 * c.variables + method.real_state + std::ssize(request.reals) + c.substreams +

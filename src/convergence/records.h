@@ -105,15 +105,24 @@ inline std::optional<CVGDEF> method_defaults() {
 inline constexpr Real kDefaultTolerance = 0.0001;
 
 /// The sentence numbers of one method class; below 1 for a sentence that it does not have.
-struct ClassSentences : Words {
-  explicit ClassSentences(Word method_class) : Words(&IU_CVGSKW[method_class - 1]) {}
-  Word tear() const { return word(0); }
+class ClassSentences {
+ public:
+  explicit ClassSentences(Word method_class) : class_(method_class) {}
+  Word tear() const { return number(0); }
   Word tear_variable() const { return tear() + 1; }
-  Word spec() const { return word(5); }
-  Word optimization() const { return word(10); }
-  Word plot() const { return word(15); }
-  Word first_parameter() const { return word(20); }
-  Word section() const { return word(25); }
+  Word spec() const { return number(1); }
+  Word optimization() const { return number(2); }
+  Word plot() const { return number(3); }
+  Word first_parameter() const { return number(4); }
+  Word section() const { return number(5); }
+
+ private:
+  static constexpr Word kClasses = 5;
+  /// The table has no numbers for a class outside it, and so no sentences.
+  Word number(Word kind) const {
+    return class_ >= 1 && class_ <= kClasses ? IU_CVGSKW[kClasses * kind + class_ - 1] : -1;
+  }
+  Word class_;
 };
 
 enum MethodClass : Word { kTears = 1, kOneSpec, kTearsAndSpecs, kOptimization, kOptimizationAndTears };

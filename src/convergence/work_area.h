@@ -44,6 +44,9 @@ class WorkArea {
   }
   Extent owners() const { return {sequence().end(), c_.class2_count()}; }
   Extent units() const { return {owners().end(), c_.tear_count() * unknowns()}; }
+  /// The solver reads it here and the links at their own place, which may come sooner: between them lie
+  /// specs + tears + list entries + class 1 + 2 × class 2 - variables words, and further kinds overwrite the
+  /// first links.
   Extent kinds() const { return {units().end(), torn()}; }
 
   Extent links() const {

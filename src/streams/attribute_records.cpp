@@ -80,8 +80,8 @@ bool same_attribute(const ATTREC& first, const ATTREC& second) {
   const std::span<Word> one = first.words();
   const std::span<Word> other = second.words();
   if (one.size() != other.size()) return false;
-  for (Word number = 2; number < std::ssize(one); ++number) {
-    if (number != 6 && number != 10 && one[number] != other[number]) return false;
+  for (Word number = std::ssize(first.chain_words()); number < std::ssize(one); ++number) {
+    if (!contains(ATTREC::kOwnedRecordWords, number) && one[number] != other[number]) return false;
   }
   return std::ranges::equal(first.reals(), second.reals()) &&
          std::ranges::equal(RealRecord{first.convergence_record()}.reals(),
@@ -104,7 +104,7 @@ void enter_attribute(AttributeKind kind, const ATTREC& record) {
     report_redefined(record.name());
   }
   const ATTREC earlier{existing};
-  std::copy_n(earlier.address(), 2, record.address());
+  std::ranges::copy(earlier.chain_words(), record.chain_words().begin());
   DMS_BDSWAP(existing, record.id());
   release_attribute(record.id());
 }

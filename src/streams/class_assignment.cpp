@@ -1,6 +1,6 @@
 // Giving streams their class, and laying out their records for it.
-#include <array>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "flowdeck/input.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr Reporter kReporter{"PRMSTM"};
 constexpr std::size_t kPathWidth = 128;
-/// The runs of a stream's words, first and count, that a new layout starts at 0; the others stay or are set.
-constexpr std::array<std::pair<Word, Word>, 3> kClearedRuns{{{15, 7}, {23, 1}, {26, 5}}};
 
 std::string_view kind_text(Assignment kind) {
   switch (kind) {
@@ -86,6 +84,12 @@ void add_substream_records(const STRREC& stream, Word substreams) {
   stream.option_record() = options.id();
 }
 
+/// A feed starts from the run's feed default, when there is one; a stream from a block does not.
+Word feed_default_of(const STRREC& stream) {
+  const Word defaults = glob3().feed_defaults();
+  return names_record(defaults) && stream.source() == 0 ? Record{defaults}.word(0) : 0;
+}
+
 void trace_assignment(const STRREC& stream, const NewClass& given_class) {
   trace(blanks(6), "STREAM ", trimmed(path_of(stream.id(), kPathWidth)), " HAS BEEN ASSIGNED TO");
   trace(blanks(6), "STREAM CLASS: ", given_class.record.name(), " ", kind_text(given_class.kind), ".");
@@ -101,16 +105,15 @@ void assign(Word id, const NewClass& given_class) {
 
   stream.class_marker() = 0;
   stream.stream_class() = stream_class.id();
-  for (const auto& [first, count] : kClearedRuns) std::ranges::fill(stream.words(first, count), 0);
+  for (const auto& [first, count] : STRREC::kClearedForClass)
+    std::ranges::fill(stream.words(first, count), 0);
   stream.assignment() = given_class.kind;
   stream.unset_word() = imiss();
-  if (glob3().feed_defaults() != 0 && stream.source() == 0)
-    stream.feed_default() = Record{glob3().feed_defaults()}.word(0);
+  stream.feed_default() = feed_default_of(stream);
   stream.condition_record() = allocate(1, 2).id();
   stream.work_values() = allocate_reals(values).id();
-  Word* const identifier = stream.identifier();
-  DMS_GETGUID(identifier);
-  identifier[0] = identifier[1] = identifier[3] = 0;
+  DMS_GETGUID(stream.identifier());
+  stream.keep_identifier_tag();
   SHS_SMISS(stream_class.location(), stream.real_location());
   add_substream_records(stream, StreamLayout{stream_class}.substream_count());
 
@@ -130,10 +133,12 @@ void IU_PRMSTM(const Word& first, const Word& last, const Name& stream_class, co
   if (found == 0) return;
   const NewClass given_class{SCLREC{found}, own_kind};
 
-  for (Word id = own_first; id != 0;) {
+  // A chain that comes round to a stream it has passed ends there.
+  std::unordered_set<Word> seen;
+  for (Word id = own_first; id != 0 && seen.insert(id).second;) {
     const Word next = STRREC{id}.next();
     assign(id, given_class);
-    if (id == own_last || next == own_first) break;
+    if (id == own_last) break;
     id = next;
   }
 }

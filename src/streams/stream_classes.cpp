@@ -15,7 +15,6 @@ namespace {
 
 namespace messages = class_messages;
 
-constexpr Word kTemplateIntegers = 36;
 constexpr Word kTableParagraphSize = 9;
 constexpr Word kSubstreamsRow = 1;
 constexpr Word kAttributesRow = 2;
@@ -155,7 +154,14 @@ bool same_members(const SCLREC& first, const SCLREC& second) {
          names(first.substreams()) == names(second.substreams());
 }
 
+/// Frees a class that was never entered, with the records that only it names.
 void release_class(const SCLREC& record) {
+  if (names_record(record.size_mesh())) {
+    const PSDMSH mesh{record.size_mesh()};
+    release(mesh.first_work_record());
+    release(mesh.second_work_record());
+    release(mesh.id());
+  }
   release(record.template_record());
   release(record.id());
 }
@@ -188,10 +194,11 @@ void translate(Word paragraph_id, ClassSource source) {
   const Word attribute_values = add_attributes(record, attributes);
   record.attribute_value_count() = attribute_values;
   record.value_count() = add_substreams(record, substreams, attribute_values);
-  record.last_header_word() = 11;
+  record.last_header_word() = SCLREC::kLastHeaderWord;
 
-  const auto template_record = allocate(kTemplateIntegers, record.value_count());
-  template_record.word(8) = record.id();
+  // The template has a stream's layout, which the stream-structure library fills in.
+  const auto template_record = allocate<STRREC>(STRREC::kSize, record.value_count());
+  template_record.stream_class() = record.id();
   record.template_record() = template_record.id();
   SHS_SSINFO(record.location());
   if (record.substream_count() > 0) {

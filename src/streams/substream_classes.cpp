@@ -87,13 +87,12 @@ PSCREC make_class(const Name& name, const std::vector<Word>& attributes, Word ty
 }
 
 bool same_class(const PSCREC& first, const PSCREC& second) {
-  const auto header = [](const PSCREC& record) { return record.words(5, 6); };
   const auto names = [](const PSCREC& record) {
     std::vector<Name> listed;
     for (const AttributeEntry entry : record.attributes()) listed.push_back(entry.name());
     return listed;
   };
-  return first.size() == second.size() && std::ranges::equal(header(first), header(second)) &&
+  return first.size() == second.size() && std::ranges::equal(first.layout_words(), second.layout_words()) &&
          names(first) == names(second);
 }
 

@@ -215,8 +215,9 @@ void FLSH_CHMINF_KSALT(const Word& chemistry, Word&, Word&, Word& constants) {
 }
 
 void FLSH_CHMION(const Word& components, const Word&, const Word&, const Word*, const Word&, const Word*,
-                 const Real*, const Real*, Word&, Word& flag) {
+                 const Real* charges, const Real* zwitterions, Word&, Word& flag) {
   note_call("FLSH_CHMION", {components});
+  if (answers.see_ions) answers.see_ions(span_of(charges, components), span_of(zwitterions, components));
   flag = answers.ion_flag;
 }
 

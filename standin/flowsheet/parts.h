@@ -13,6 +13,8 @@ void start_variable_access();
 void start_components();
 void start_stream_structure();
 void start_models();
+/// Provides the library of flowsheet sections.
+void start_sections();
 
 Word open_kept_walks();
 

@@ -11,6 +11,7 @@ void start_flowsheet() {
   start_components();
   start_stream_structure();
   start_models();
+  start_sections();
 }
 
 }  // namespace flowdeck::standin

@@ -198,7 +198,9 @@ void SHS_LOCATA(const Word& layout, const Word& substream, const Word& attribute
   const Word intervals = last > 0 ? found.dimensions()[last].element_count() : found.value_count();
   location = found.location();
   counts_location = location_of_number(std::max<Word>(intervals, 0));
-  limits_location = found.real_location();
+  // Where the given limits do not fit the intervals, the work record still holds one more word than values.
+  const bool limits_fit = found.listed_value_count() == intervals + 1 || !names_record(found.work_record());
+  limits_location = limits_fit ? found.real_location() : DMS_LOCATR(found.work_record());
   record = found.id();
 }
 

@@ -118,5 +118,83 @@ TEST_F(OtherKinds, AnUnknownEntryTypeMakesNoRecord) {
                                                 "SUBSCRIPT (ICNVR ROW 4) IS \" 9\" FOR BLOCK \"C1 \"")));
 }
 
+/// A real parameter that a method's specs may give: its number from 1 and its value.
+using RealParameter = std::pair<Word, Real>;
+
+struct StepRule {
+  host::Method method;
+  Word method_class;
+  std::vector<RealParameter> entered;
+  std::vector<RealParameter> made;  ///< What differs from the entered list afterwards.
+};
+
+/// The methods that take real parameters from the steps of what they vary, as the engine may call them
+/// with a list long enough for those parameters.
+class MethodSteps : public ConvergenceTest, public testing::WithParamInterface<StepRule> {
+ protected:
+  static constexpr Word kMarker = -77;
+  static constexpr Word kRealCount = 16;
+
+  MethodSteps() {
+    const auto step = [](Real value) {
+      const RealRecord record = allocate_reals(1);
+      record.real(0) = value;
+      return record.id();
+    };
+    const std::array slots{add_design_spec("DS1").slot, add_optimization("O1").vary_spec};
+    const SpecTable specs;
+    for (const Word slot : slots) {
+      specs[slot].convergence_block() = kMarker;
+      specs[slot].number_in_block() = 1;
+      specs.details()[slot].step_record() = step(0.25);
+      specs.details()[slot].max_step_record() = step(4);
+    }
+  }
+
+  /// The real parameters of a new block made from these.
+  static std::vector<Real> reals_made(const StepRule& rule, std::vector<Real> reals) {
+    const VariableTable variables;
+    const SpecTable specs;
+    const AccessVector codes{VectorKind::codes};
+    constexpr std::array<Word, 5> kLayout{17, 26, 10, 50, 6};
+    const std::array<Word, 9> integers{2, 30, 1, 0, 0, 0, 0, 0, 0};
+    Word block = 0;
+    Word location = 0;
+    Word made = 0;
+    Word counts = 0;
+    IU_ADFBLK(Name{"C1"}, Name{"MODEL"}, Name{"ROUTINE"}, 2, &word_at(variables.layout.first),
+              variables.layout.width, variables.layout.count, &word_at(specs.layout.first),
+              specs.layout.width, specs.layout.count, &codes.at(0), codes.length(), block, location, 0, made,
+              code_of(rule.method), rule.method_class, kMarker, 2, kLayout.data(), integers.data(),
+              std::ssize(integers), reals.data(), std::ssize(reals), counts, counts, counts,
+              Record{tables().convergence_methods()}.location(), &word_at(specs.layout.second),
+              specs.layout.second_width, 0);
+    EXPECT_EQ(made, 1);
+    const auto block_reals = BlockRecord{block}.reals().first(reals.size());
+    return {block_reals.begin(), block_reals.end()};
+  }
+};
+
+TEST_P(MethodSteps, TakeTheStepsOfTheirSpecsIntoTheirRealParameters) {
+  std::vector<Real> entered(kRealCount, rmiss());
+  for (const auto& [number, value] : GetParam().entered) entered[number - 1] = value;
+  std::vector<Real> expected = entered;
+  for (const auto& [number, value] : GetParam().made) expected[number - 1] = value;
+  EXPECT_THAT(reals_made(GetParam(), entered), ElementsAreArray(expected));
+}
+
+// LAGGED puts the steps of spec q behind the first 14 parameters, after those of all NLS specs; PATTERN
+// puts list entry j's at 12 + j and 12 + 2·NGS + j, and SEARCH its step at 8 + j. A missing value counts as
+// 1.0 or more. BISECT takes nothing.
+INSTANTIATE_TEST_SUITE_P(Paragraphs, MethodSteps,
+                         testing::Values(StepRule{host::Method::lagged, 3, {}, {{15, 0.25}, {16, 4}}},
+                                         StepRule{host::Method::lagged, 3, {{15, 0.5}}, {{16, 4}}},
+                                         StepRule{host::Method::pattern, 5, {}, {{13, 0.25}, {15, 4}}},
+                                         StepRule{host::Method::pattern, 5, {{13, 0.5}, {15, 0.5}}, {}},
+                                         StepRule{host::Method::pattern, 5, {{15, 1}}, {{13, 0.25}, {15, 4}}},
+                                         StepRule{host::Method::search, 4, {}, {{9, 0.25}}},
+                                         StepRule{host::Method::search, 4, {{9, 0.5}}, {}},
+                                         StepRule{host::Method::bisect, 2, {}, {}}));
+
 }  // namespace
 }  // namespace flowdeck

@@ -25,8 +25,6 @@ struct ConvergenceTest : InputTest {
 
   ConvergenceTest() {
     host::add_sample_paragraphs(language);
-    // The host names the directory of kept blocks before the stand-in has made it.
-    kept_convergence_blocks() = standin::new_kept_directory();
     standin::declare_components({"WATER", "ETHANOL"});
     make_flows_class2();
     stream_class.substream_count() = 1;

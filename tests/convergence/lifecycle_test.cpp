@@ -183,5 +183,53 @@ TEST_F(Lifecycle, ABlockRejectedLateGivesUpItsSpecsAndTheNextBlockAdoptsNothing)
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+struct LateFailure {
+  const char* text;
+  const char* routine;
+  Word number;
+  Severity severity;
+  const char* phrase;
+};
+
+class FailedStep : public Lifecycle, public testing::WithParamInterface<LateFailure> {
+ protected:
+  FailedStep() { add_design_spec("DC1", false); }
+};
+
+// A step that fails after the tears and specs were taken rejects the paragraph as a missing tear would.
+TEST_P(FailedStep, RejectsTheParagraphAndLeavesNoBlock) {
+  const Paragraph rejected = read(GetParam().text);
+  Word block = -1;
+  const Word blocks = problem().convergence_block_count();
+  const auto left = records_left_by([&] { block = host::translate_convergence(rejected); });
+  EXPECT_EQ(block, 0);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage(GetParam().routine, GetParam().number, GetParam().severity,
+                                                GetParam().phrase)));
+  // Only the parameter sentence that the paragraph was given for its defaults is left, in the paragraph.
+  std::vector<Word> given_sentence;
+  for (const Sentence sentence : rejected.sentences()) {
+    if (std::ranges::find(left, sentence.id()) != left.end())
+      given_sentence.insert(given_sentence.end(),
+                            {sentence.id(), sentence.integers_id(), sentence.reals_id()});
+  }
+  EXPECT_THAT(left, UnorderedElementsAreArray(given_sentence));
+  EXPECT_EQ(problem().convergence_block_count(), blocks);
+  EXPECT_EQ(find_object(Name{"C1"}, HDKIND::convergence_block), 0);
+  EXPECT_THAT(torn_streams(), IsEmpty());
+  expect_nothing_pending();
+  EXPECT_TRUE(is_live(rejected.id())) << "The stored sentences stay the caller's.";
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+// The host numbers plots from 1 to 9. A spec that varies nothing has no place among the specs of a method
+// that varies one variable for each spec.
+INSTANTIATE_TEST_SUITE_P(
+    Paragraphs, FailedStep,
+    testing::Values(LateFailure{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 0.5\n  PLOT 12 TEAR=S3", "ULINT",
+                                1, Severity::error, "WHICH IS GREATER THAN THE UPPER LIMIT OF: \" 9\"."},
+                    LateFailure{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DC1 0.5", "ABINTL", 1,
+                                Severity::severe,
+                                "NO ROOM FOR FURTHER ENTRIES IN DIRECTORY LSPEC OF BLOCK C1"}));
+
 }  // namespace
 }  // namespace flowdeck

@@ -1,4 +1,6 @@
 #include "flowsheet.h"
+#include "standin/routines.h"
+#include "support/consistency.h"
 
 namespace flowdeck {
 namespace {
@@ -219,6 +221,110 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"CONVERGENCE C1 JOINT\n  TEAR S3\n  SPEC DS1 0.5", 3, {57, 98, 8, 14}, 172, 171},
         ClassCase{"CONVERGENCE C1 GRADIENT\n  OPTIMIZE O1", 4, {1, 2, 5, 0}, 72, 17},
         ClassCase{"CONVERGENCE C1 COMBINED\n  TEAR S3\n  OPTIMIZE O1", 5, {3, 6, 0, 9}, 119, 64}));
+
+struct Sections : ConvergenceTest {
+  Sections() { add_stream("S3"); }
+};
+
+// As for RELAX above, with two entries after the trailer and the depth's room for each among the reals:
+// X = 111 + 2 + 1 and R = 64 + 2·2.
+TEST_F(Sections, EachSectionSentenceBecomesAnEntryThatTheSectionLibraryMakes) {
+  const Word f1 = standin::add_object("F1", HDKIND::section, allocate<Section>(16).id());
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n  SECTION F9\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+
+  const BlockRecord block{id};
+  EXPECT_EQ(block.size(), 17 + 26 + 20 + 114);
+  EXPECT_EQ(std::ssize(block.reals()), 68);
+  const Counts counts = block.counts();
+  EXPECT_EQ(counts.section_count(), 2);
+  const WorkArea area{counts};
+  EXPECT_EQ(area.LCNVR().size, 1 + 2);
+  const auto listed = area.words(area.sections());
+  const std::vector<Word> rows{listed.begin(), listed.end()};
+  ASSERT_EQ(std::ssize(rows), 2);
+  const VariableTable variables;
+  for (const Word k : {0, 1}) {
+    EXPECT_EQ(variables[rows[k]].accessor(), id);
+    EXPECT_EQ(variables[rows[k]].sub_number(), k + 1) << "The library counts the sections of a paragraph.";
+  }
+  EXPECT_EQ(variables[rows[0]].object(), f1);
+  EXPECT_EQ(variables[rows[1]].object(), 0);
+
+  IU_DELCVG(id, 0);
+  EXPECT_EQ(variables[rows[0]].accessor(), 0);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+// A negative depth counts as none: Q = (3·0 + 2)·(0 + 1) = 2 in place of 6, so R = 64 - 4 = 60, and the
+// section adds no reals to it.
+TEST_F(Sections, ANegativeDepthCountsAsNone) {
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n  PARAM DEPTH=-4\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_EQ(counts_of(id).leading_reals(), 4 + 2);
+  EXPECT_EQ(std::ssize(BlockRecord{id}.reals()), 60);
+}
+
+TEST_F(Sections, WithoutTheSectionLibraryTheSectionsAreLeftOut) {
+  standin::provide_routine("GOLBRAN", "FTS_ADEFIN", nullptr);
+  const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3\n  SECTION F1\n");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_EQ(counts_of(id).section_count(), 0);
+  EXPECT_EQ(BlockRecord{id}.size(), 17 + 26 + 20 + 112);
+}
+
+struct LaterMethods : ConvergenceTest {
+  LaterMethods() {
+    add_stream("S3");
+    add_design_spec("DS1");
+  }
+};
+
+// LAGGED remembers as many iterations as its third parameter, WAIT, says: Q = (3·NLS + 2)·(2 + 1) = 15.
+// Its standard plot follows its eighth, REPORT, which is 0.
+TEST_F(LaterMethods, LaggedCountsItsHistoryAndItsPlotByItsOwnParameters) {
+  const Word id = converge("CONVERGENCE C1 LAGGED\n  TEAR S3\n  SPEC DS1 0.5\n  PARAM DEPTH=5 WAIT=2");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method(), 8);
+  EXPECT_EQ(counts.leading_reals(), 4 + 15);
+  const auto plots = words_of(counts.plot_list());
+  ASSERT_EQ(std::ssize(plots), 1);
+  EXPECT_EQ(PLTREC{plots[0]}.list_code(), 7);
+}
+
+// PATTERN's constraint covers 3 elements: Q = (NSE 3 - NSU 1)·(WAIT 1 + 2) = 6. Methods from 10 on have no
+// standard plot.
+TEST_F(LaterMethods, PatternCountsItsHistoryByItsThirdParameterAndHasNoStandardPlot) {
+  const Optimum optimum = add_optimization("O1");
+  const SPCTAB constraint = SpecTable{}[optimum.constraint];
+  constraint.word(15) = 1;
+  constraint.word(16) = 2;
+  constraint.word(17) = 4;
+  const Word id = converge("CONVERGENCE C1 PATTERN\n  TEAR S3\n  OPTIMIZE O1\n  PARAM DEPTH=5 WAIT=1");
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_THAT(messages(), IsEmpty()) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method_class(), 5);
+  EXPECT_EQ(counts.leading_reals(), 4 + 6);
+  EXPECT_EQ(counts.plot_list(), imiss());
+}
+
+// A method of class 0 has no sentences, since the table of sentence numbers covers classes 1 to 5. Its one
+// real parameter is followed by the history of a class below 4: Q = (3·NLS + 2)·(0 + 1) = 2.
+TEST_F(LaterMethods, AMethodOfAClassWithoutSentencesMakesAnEmptyBlock) {
+  const auto method = Table<MethodRow>{tables().convergence_methods()}[code_of(host::Method::damped)];
+  method.code() = 600;
+  const Word id = converge("CONVERGENCE C1 DAMPED");
+  ASSERT_NE(id, 0) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.method_class(), 0);
+  EXPECT_EQ(counts.entry_count(), 0);
+  EXPECT_EQ(counts.integer_parameter_count(), 0);
+  EXPECT_EQ(counts.leading_reals(), 1 + 2);
+}
 
 }  // namespace
 }  // namespace flowdeck

@@ -28,6 +28,7 @@ class AttributeValues : public StreamParagraphTest {
     record.dimension_count() = 1;
     record.value_count() = record.dimensions()[1].element_count() = intervals;
     record.dimensions()[1].start() = 1;
+    record.listed_value_count() = std::ssize(limits);
     record.work_record() = allocate_reals(intervals + 1).id();
     std::ranges::copy(limits, &record.real(0));
     return record.id();

@@ -1,5 +1,6 @@
 #include "class_fixture.h"
 #include "flowdeck/editing.h"
+#include "shared/hierarchy.h"
 
 namespace flowdeck {
 namespace {
@@ -55,8 +56,8 @@ TEST_F(ClassAssignmentTest, ANewStreamIsLaidOutForItsClass) {
     EXPECT_EQ(options.word(3 * substream + 2), 0);
   }
   EXPECT_EQ(RealRecord{stream.work_values()}.size(), three.value_count());
-  EXPECT_NE(stream.identifier()[2], 0);
-  EXPECT_EQ(stream.identifier()[0], 0);
+  EXPECT_NE(stream.identifier_tag(), 0);
+  EXPECT_THAT(std::span(stream.identifier(), 4), ElementsAre(0, 0, stream.identifier_tag(), 0));
   EXPECT_THAT(standin::header_marks(id), ElementsAre(code_of(Action::reassigned)));
 }
 
@@ -138,6 +139,17 @@ TEST_F(ClassAssignmentTest, AssignmentFollowsTheChainFromFirstToLast) {
   EXPECT_EQ(class_of(ids[2]), Name{"THREE"});
 }
 
+TEST_F(ClassAssignmentTest, AChainThatComesRoundEndsWhereItRepeats) {
+  const std::vector<Word> ids{bare_stream("S1"), bare_stream("S2"), bare_stream("S3"), bare_stream("S4")};
+  STRREC{ids[0]}.next() = ids[1];
+  STRREC{ids[1]}.next() = ids[2];
+  STRREC{ids[2]}.next() = ids[1];
+  IU_PRMSTM(ids[0], ids[3], "TWO", 1);
+  for (const Word id : {ids[0], ids[1], ids[2]}) EXPECT_EQ(class_of(id), Name{"TWO"});
+  EXPECT_FALSE(STRREC{ids[3]}.has_class());
+  EXPECT_EQ(stream_class("TWO").stream_count(), 3);
+}
+
 TEST_F(ClassAssignmentTest, AClassThatDoesNotExistChangesNothing) {
   const Word id = bare_stream("FEED");
   EXPECT_THAT(records_left_by([&] { assign(id, "NONE", Assignment::explicitly); }), IsEmpty());
@@ -155,10 +167,33 @@ TEST_F(ClassAssignmentTest, FeedsTakeTheirDefaultAndTheAssignmentCanBeTraced) {
   assign(inner, "TWO", Assignment::by_block_inlet);
   EXPECT_EQ(STRREC{feed}.feed_default(), 42);
   EXPECT_EQ(STRREC{inner}.feed_default(), 0);
+  // Once it comes from a block, a former feed loses the default with its next class.
+  STRREC{feed}.source() = 7;
+  assign(feed, "THREE", Assignment::by_block_inlet);
+  EXPECT_EQ(STRREC{feed}.feed_default(), 0);
   EXPECT_THAT(
       output(),
       ElementsAre("      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
-                  "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET."));
+                  "      STREAM INNER HAS BEEN ASSIGNED TO", "      STREAM CLASS: TWO      BY BLOCK INLET.",
+                  "      STREAM FEED HAS BEEN ASSIGNED TO", "      STREAM CLASS: THREE    BY BLOCK INLET."));
+}
+
+TEST_F(ClassAssignmentTest, ANewStreamTakesItsAssignedClassBeforeTheLevelsDefault) {
+  const Name listed{"LISTED"};
+  std::vector<Word> list{1, listed.words[0], listed.words[1], find_class("TWO")};
+  glob3().class_assignments() = store(list).id();
+  HIERDT{current_level()}.default_stream_class() = find_class("THREE");
+  Word assigned = 0;
+  Word other = 0;
+  IU_CREDAN(listed, assigned);
+  IU_CREDAN("OTHER", other);
+  EXPECT_EQ(class_of(assigned), Name{"TWO"});
+  EXPECT_EQ(class_of(other), Name{"THREE"});
+  EXPECT_EQ(STRREC{assigned}.name(), listed);
+  EXPECT_EQ(find_stream("OTHER"), other);
+  EXPECT_EQ(STRREC{other}.assignment(), Assignment::explicitly);
+  EXPECT_EQ(problem().stream_count(), 2);
+  EXPECT_EQ(problem().stream_classes().count, 2) << "No built-in class is loaded.";
 }
 
 TEST_F(ClassAssignmentTest, NewStreamsShareTheFirstBuiltInClass) {

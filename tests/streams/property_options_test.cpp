@@ -1,6 +1,7 @@
 #include "flowdeck/streams.h"
 #include "host/sample_properties.h"
 #include "shared/hierarchy.h"
+#include "shared/records/components.h"
 #include "shared/records/globals.h"
 #include "shared/records/properties.h"
 #include "standin/flowsheet.h"
@@ -101,6 +102,7 @@ TEST_F(PropertyOptionTest, EntriesBeyondWhatTheModelTakesAreReported) {
               ElementsAre(IsMessage("PROPOP", 1, Severity::error,
                                     "\" 3\" PROPERTY OPTION SET\"S\" SPECIFIED, BUT THIS MODEL ONLY "
                                     "ACCEPTS \" 2\" SET\"S\".")));
+  EXPECT_EQ(messages().front().lines.front(), "      \"           3\" PROPERTY OPTION SET\"S\" SPECIFIED,");
   EXPECT_EQ(built[1][0], option_set("ELEC"));
 }
 
@@ -116,12 +118,24 @@ TEST_F(PropertyOptionTest, WithoutChemistryTrueComponentsAreUsed) {
 
 TEST_F(PropertyOptionTest, AChemistryIsCheckedWithTheChargesOfTheComponents) {
   standin::declare_components({"WATER", "NA+"});
+  standin::declare_parameter("ZWITTER", {7, 7});
   standin::declare_parameter("CHARGE", {0, 1});
+  // A parameter without values leaves its vector as it was made.
+  ParameterDirectory{glob2().parameter_directory()}.entries()[1].position() = imiss();
+  std::vector<Real> charges;
+  std::vector<Real> zwitterions;
+  standin::hooks().see_ions = [&](std::span<const Real> given_charges,
+                                  std::span<const Real> given_zwitterions) {
+    charges.assign(given_charges.begin(), given_charges.end());
+    zwitterions.assign(given_zwitterions.begin(), given_zwitterions.end());
+  };
   const Word sentence = options("OPTIONS SET=ELEC CHEMISTRY=BRINE TRUE-COMPS=0");
   const Set built = sets(1, sentence).front();
   EXPECT_EQ(built[2], standin::hooks().find_chemistry("BRINE"));
   EXPECT_EQ(built[3], 0);
   EXPECT_THAT(standin::calls_of("FLSH_CHMINF_PARAM"), ElementsAre(ElementsAre(built[2])));
+  EXPECT_THAT(charges, ElementsAre(0, 1));
+  EXPECT_THAT(zwitterions, ElementsAre(0, 0));
 }
 
 TEST_F(PropertyOptionTest, KeyedEntriesGoToTheirPlaces) {

@@ -30,7 +30,8 @@ TEST_F(StreamClassTest, SubstreamsAreLaidOutOneAfterTheOther) {
   EXPECT_EQ(sized.type_row(), 2);
   EXPECT_EQ(sized.value_count(), kSizedValues);
   EXPECT_EQ(sized.offset(), kMixedValues);
-  EXPECT_EQ(Record{record.template_record()}.word(8), record.id());
+  EXPECT_EQ(STRREC{record.template_record()}.stream_class(), record.id());
+  EXPECT_EQ(DMS_LENTHI(record.template_record()), STRREC::kSize);
   EXPECT_EQ(DMS_LENTHR(record.template_record()), record.value_count());
 
   EXPECT_EQ(problem().stream_classes().last, record.id());
@@ -90,6 +91,15 @@ TEST_F(StreamClassTest, SubstreamsThatCannotBeUsedAreDropped) {
   EXPECT_EQ(record.substreams()[2].offset(), kMixedValues);
 }
 
+TEST_F(StreamClassTest, ABuiltInSubstreamOfAClassThatIsNowhereIsNotDefined) {
+  tables().substreams() =
+      standin::define_table(903, {2, 2}, {{{1, "MIXED"}, {2, "MIXED"}}, {{1, "LOST"}, {2, "NOWHERE"}}});
+  define_class("STREAM-CLASS C\n  LAYOUT SUBSTREAMS=MIXED LOST");
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("SCSMPR", 3, Severity::severe, "SUBSTREAM ID: \"LOST \"")));
+  EXPECT_THAT(names_of(stream_class("C").substreams()), ElementsAre(Name{"MIXED"}));
+  EXPECT_EQ(problem().substreams().count, 1);
+}
+
 TEST_F(StreamClassTest, SubstreamsAndAttributesTogetherMakeNoClass) {
   const Paragraph paragraph = read("STREAM-CLASS BOTH\n  LAYOUT SUBSTREAMS=MIXED ATTRIBUTES=COST");
   EXPECT_THAT(records_left_by([&] { translate(IU_SCSMPR, paragraph); }), IsEmpty());
@@ -131,6 +141,20 @@ TEST_F(StreamClassTest, SizeLimitsOfAllSubstreamsMergeIntoOneMesh) {
   EXPECT_THAT(PSDMSH{stream_class("GRADED").size_mesh()}.limits(), ElementsAre(0, 1, 2, 4));
 }
 
+TEST_F(StreamClassTest, LimitsThatDoNotFitTheIntervalsAddNoStrayValues) {
+  const Record intervals = store(std::vector<Word>{4});
+  const RealRecord limits = allocate_reals(2);
+  limits.real(0) = 5;
+  limits.real(1) = 6;
+  IU_BATTR(1, Name{"PSD"}, 1, intervals.id(), limits.id());
+  define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED");
+  EXPECT_THAT(message_numbers(), ElementsAre(3));
+  // The unchecked limits are left as made: all 0.
+  EXPECT_THAT(PSDMSH{stream_class("DUSTY").size_mesh()}.limits(), ElementsAre(0));
+  release(intervals.id());
+  release(limits.id());
+}
+
 TEST_F(StreamClassTest, AnyNumberOfSubstreamsMayCarryASizeDistribution) {
   std::string substreams;
   std::vector<Real> expected;
@@ -157,9 +181,13 @@ TEST_F(StreamClassTest, ADefinitionGivenAgainReplacesTheEarlierOne) {
 
 TEST_F(StreamClassTest, AnEditRunTakesOnlyTheSameDefinitionSilently) {
   define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID");
+  define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED");
   const Word earlier = find_class("WET");
   settings().edit_mode() = 1;
   EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS WET\n  LAYOUT SUBSTREAMS=MIXED SOLID"); }),
+              IsEmpty());
+  // The copy that is given up takes its size mesh along.
+  EXPECT_THAT(records_left_by([&] { define_class("STREAM-CLASS DUSTY\n  LAYOUT SUBSTREAMS=MIXED SIZED"); }),
               IsEmpty());
   EXPECT_THAT(messages(), IsEmpty());
   EXPECT_EQ(find_class("WET"), earlier);

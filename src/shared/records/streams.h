@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "platform/stream_structure.h"
 #include "shared/kinds.h"
@@ -15,6 +16,8 @@ struct STRREC : Record {
   static constexpr Word kSize = 36;
   static constexpr std::array<Word, 14> kOwnedRecordWords{7,  10, 11, 15, 16, 21, 23,
                                                           24, 25, 26, 28, 30, 31, 32};
+  /// The runs of words, first and count, that a new class starts at 0.
+  static constexpr std::array<std::pair<Word, Word>, 3> kClearedForClass{{{15, 7}, {23, 1}, {26, 5}}};
 
   using Record::Record;
   Word& next() const { return word(1); }
@@ -45,6 +48,8 @@ struct STRREC : Record {
   Word& phase_record() const { return word(30); }
   /// The engine fills the words from here with an identifier, of which the third word is kept.
   Word* identifier() const { return address(31); }
+  void keep_identifier_tag() const { word(31) = word(32) = word(34) = 0; }
+  Word& identifier_tag() const { return word(33); }
 };
 
 /// An attribute as a stream class or a substream class lists it.
@@ -82,8 +87,10 @@ struct SCLREC : Link {
   Word& value_count() const { return word(6); }
   Word& attribute_count() const { return word(7); }
   Word& attribute_value_count() const { return word(8); }
+  /// Holds the number of the header's last word, the size mesh's.
   Word& last_header_word() const { return word(10); }
   Word& size_mesh() const { return word(11); }
+  static constexpr Word kLastHeaderWord = 11;
   Entries<AttributeEntry> attributes() const {
     return {address(12), AttributeEntry::kWidth, attribute_count()};
   }
@@ -117,6 +124,8 @@ struct PSCREC : Link {
   Word& attribute_count() const { return word(8); }
   Word& attribute_value_count() const { return word(9); }
   Word& component_value_count() const { return word(10); }
+  /// From the type row to the component values: what fixes the class's values.
+  std::span<Word> layout_words() const { return words(5, 6); }
   Entries<AttributeEntry> attributes() const {
     return {address(11), AttributeEntry::kWidth, attribute_count()};
   }
@@ -140,8 +149,12 @@ struct Dimension : Entry {
 /// A stream or substream attribute. The real part holds its value list: for PSD, the size limits.
 struct ATTREC : Link {
   static constexpr Word header_size(Word dimensions) { return 13 + 2 * dimensions; }
+  /// The records that the attribute owns; the words that follow its chain words and differ between copies.
+  static constexpr std::array<Word, 2> kOwnedRecordWords{6, 10};
 
   using Link::Link;
+  /// Its place in its chain, which a replacement takes over.
+  std::span<Word> chain_words() const { return words(0, 2); }
   Name& type() const { return field<Name>(2); }
   Name& name() const { return field<Name>(4); }
   Word& work_record() const { return word(6); }
