@@ -84,6 +84,20 @@ void add_variable_types(Language& language) {
                              {.keyword = "FLOW", .units_type = kMoleFlow}});
 }
 
+/// The words of IU_WSEM through which a translator shows IU_AVARY the VARY table of its object.
+struct VaryTableWords : Words {
+  using Words::Words;
+  Word& row() const { return word(1); }
+  Word& integers() const { return word(9); }
+  Word& integer_width() const { return word(10); }
+  Word& reals() const { return word(12); }
+  Word& real_width() const { return word(13); }
+  /// The entry that the VARY became.
+  Word& new_entry() const { return word(31); }
+  Word& sentence() const { return word(52); }
+};
+VaryTableWords vary_table_words() { return VaryTableWords{IU_WSEM}; }
+
 /// A new entry of the spec table, and the spec's record, entered in the current level.
 Word add_spec(const Name& name) {
   const SpecTable specs{AccessMode::add};
@@ -101,12 +115,13 @@ Word add_spec(const Name& name) {
 /// The spec's own table is its VARY table: the slot's words 4 and 6, and its detail's words 8 and 9.
 void point_at_vary_table(Word slot, Word sentence) {
   const SpecTable specs;
-  IU_WSEM[1] = slot;
-  IU_WSEM[9] = specs.layout.first;
-  IU_WSEM[10] = specs.layout.width;
-  IU_WSEM[12] = specs.layout.second;
-  IU_WSEM[13] = specs.layout.second_width;
-  IU_WSEM[52] = sentence;
+  const VaryTableWords words = vary_table_words();
+  words.row() = slot;
+  words.integers() = specs.layout.first;
+  words.integer_width() = specs.layout.width;
+  words.reals() = specs.layout.second;
+  words.real_width() = specs.layout.second_width;
+  words.sentence() = sentence;
 }
 
 std::string describe(Word entry) {
@@ -114,7 +129,7 @@ std::string describe(Word entry) {
   const ACCTAB variable = variables[entry];
   const ACCTB2 detail = variables.details()[entry];
   const Word offset = AccessVector{VectorKind::offsets}.at(-variable.offsets_position());
-  const Word area = AccessVector{VectorKind::codes}.at(variable.codes_position()) / 10 % 10;
+  const Word area = DecodedVariable{AccessVector{VectorKind::codes}.at(variable.codes_position())}.area;
   Word location = 0;
   std::string object = "(NO NAME)";
   if (detail.object_kind() == 1) DMS_STRMID(variable.object(), location);
@@ -150,7 +165,7 @@ VariedVariable translate_design_spec(const Paragraph& paragraph) {
   Word result = 0;
   IU_AVARY(vary->id(), result, kFirstVaryContext);
   if (result != -1) return varied;
-  varied.entry = IU_WSEM[31];
+  varied.entry = vary_table_words().new_entry();
   VariableTable{}[varied.entry].accessor() = SpecTable{}.details()[varied.spec_slot].object();
   if (const auto limits = paragraph.find(kLimits)) IU_AVARY(limits->id(), result, kSecondVaryContext);
   varied.report = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ", describe(varied.entry));

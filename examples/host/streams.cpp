@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "flowdeck/editing.h"
 #include "platform/directories.h"
 #include "shared/hierarchy.h"
 #include "shared/records/components.h"
@@ -97,20 +98,13 @@ SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams
 }
 
 STRREC make_stream(const Name& name, const SCLREC& stream_class) {
-  auto stream = allocate<STRREC>(STRREC::kBareSize);
-  stream.name() = name;
-  const Word n = stream_class.substream_count();
-  stream.resize(STRREC::kSize, stream_class.value_count());
-  stream.stream_class() = stream_class.id();
-  stream.flag_record() = allocate(2 * n + 7, 1).id();
-  const Record specifications = allocate(3 * n + 3, 2);
-  specifications.real(0) = specifications.real(1) = rmiss();
-  stream.specification_record() = specifications.id();
-  if (n > 0) stream.option_record() = allocate(3 * n).id();
-  SHS_SMISS(stream_class.location(), stream.real_location());
-  ++problem().stream_count();
-  standin::add_object(trimmed(name), HDKIND::stream, stream.id());
-  return STRREC{stream.id()};
+  // The engine's stream creation gives a new stream the level's default class.
+  Word& default_class = HIERDT{current_level()}.default_stream_class();
+  const Word earlier = std::exchange(default_class, stream_class.id());
+  Word stream = 0;
+  IU_CREDAN(name, stream);
+  default_class = earlier;
+  return STRREC{stream};
 }
 
 void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,

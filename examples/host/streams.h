@@ -21,8 +21,7 @@ struct SubstreamForm {
 /// substream is of the type MIXED. Each substream that does not exist yet is made too.
 SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams);
 
-/// A stream of the class in the current level, with the records that a class assignment gives it and all its
-/// values missing.
+/// A new stream of the class in the current level, made as the engine makes one.
 STRREC make_stream(const Name& name, const SCLREC& stream_class);
 
 /// Makes a block with its inlets and outlets, in a flowsheet section of the current level. Streams that do

@@ -44,19 +44,33 @@ bool has_embedded_blank(std::string_view text) {
   return blank != std::string_view::npos && text.find_first_not_of(' ', blank) != std::string_view::npos;
 }
 
-/// Mode 1: a comma or an embedded blank; mode m above 1: a character of class m or worse, or an embedded
-/// blank.
-bool has_bad_character(CharacterClass mode, std::string_view text) {
-  if (has_embedded_blank(text)) return true;
-  return std::ranges::any_of(text, [mode](char character) {
-    const CharacterClass found = kClasses[static_cast<unsigned char>(character)];
-    return mode == 1 ? found == 1 : found >= mode;
-  });
-}
-
 constexpr CharacterClass kProblematic = 1;
 constexpr CharacterClass kInvalidForObjects = 2;
 constexpr CharacterClass kInvalidForComponents = 3;
+
+/// The character test. Mode 1: a comma or an embedded blank; mode m above 1: a character of class m or
+/// worse, or an embedded blank.
+bool DUPCHR(CharacterClass mode, std::string_view text) {
+  if (has_embedded_blank(text)) return true;
+  return std::ranges::any_of(text, [mode](char character) {
+    const CharacterClass found = kClasses[static_cast<unsigned char>(character)];
+    return mode == kProblematic ? found == kProblematic : found >= mode;
+  });
+}
+
+/// The characters that a negative mode stands for, without the blanks that pad them: -1 the comma, -2 those
+/// forbidden in object names, any other those forbidden in component names.
+std::string DUPCHR(CharacterClass listed) {
+  if (listed == -kProblematic) return std::string{kCommas};
+  if (listed == -kInvalidForObjects) return trimmed(joined(trimmed(kMarks), kBrackets));
+  return trimmed(kMarks);
+}
+
+/// The twin of the character test, under its second name; it shares the one table.
+template <class... Arguments>
+auto DUPCH2(const Arguments&... arguments) {
+  return DUPCHR(arguments...);
+}
 
 // ---- Listings, on the terminal and the output unit alike ----
 
@@ -150,15 +164,14 @@ class LevelCheck {
   Word check() {
     if (level_ == top_level()) {
       for (const Name& name : reactions_to_check()) {
-        if (has_bad_character(kInvalidForObjects, unpack(name)))
-          report_invalid("TOP", unpack(name), kReactionNumber);
+        if (DUPCHR(kInvalidForObjects, unpack(name))) report_invalid("TOP", unpack(name), kReactionNumber);
         entries_.push_back({name, kReactionNumber});
       }
     }
     for (Word number = 1; number <= std::ssize(kCheckedKinds); ++number) {
       for (const Word id : objects_in(level_, kCheckedKinds[number - 1].kind)) {
         const std::string name = local_name(id, 12);
-        if (has_bad_character(kInvalidForObjects, name)) report_invalid(this_level(), name, number);
+        if (DUPCHR(kInvalidForObjects, name)) report_invalid(this_level(), name, number);
         entries_.push_back({Name{name}, number});
       }
     }
@@ -215,6 +228,18 @@ class LevelCheck {
   std::vector<NameEntry> entries_;
 };
 
+struct LevelFaults {
+  Word shared_names = 0;  ///< Groups of objects that share a name.
+  Word invalid_names = 0;
+};
+
+/// Checks the names of one level.
+LevelFaults DUPHIE(Word level) {
+  LevelCheck check{level};
+  const Word groups = check.check();
+  return {groups, check.invalid_count()};
+}
+
 // ---- The whole flowsheet ----
 
 /// The closing notes leave the engine's message context set for equation-oriented checks.
@@ -235,14 +260,9 @@ std::span<Name> conventional_component_names() {
 Word list_components(CharacterClass mode, std::string_view heading) {
   NameList list{heading};
   for (const Name& name : conventional_component_names()) {
-    if (has_bad_character(mode, unpack(name))) list.add(name);
+    if (DUPCHR(mode, unpack(name))) list.add(name);
   }
   return list.count();
-}
-
-/// A list of characters without the blanks that pad it.
-std::string forbidden(std::string_view characters, std::string_view more = "") {
-  return trimmed(joined(trimmed(characters), more));
 }
 
 Word start_level(Word level) { return level != 0 ? level : top_level(); }
@@ -254,15 +274,16 @@ Word IU_DUP_BLKS(const Word& level) noexcept {
   Word groups = 0;
   Word invalid_objects = 0;
   for (const Word checked : levels_from(start_level(level))) {
-    LevelCheck check{checked};
-    groups += check.check();
-    invalid_objects += check.invalid_count();
+    const LevelFaults faults = DUPHIE(checked);
+    groups += faults.shared_names;
+    invalid_objects += faults.invalid_names;
   }
 
   const Word invalid_components = list_components(kInvalidForComponents, "Invalid EO component name(s)");
   if (invalid_components > 0 || invalid_objects > 0) {
-    list_lines({"", line("Object names cannot contain these", " characters: ", forbidden(kMarks, kBrackets)),
-                line("Component names cannot contain these", " characters: ", forbidden(kMarks))});
+    list_lines(
+        {"", line("Object names cannot contain these", " characters: ", DUPCHR(-kInvalidForObjects)),
+         line("Component names cannot contain these", " characters: ", DUPCHR(-kInvalidForComponents))});
   }
   if (groups > 0 || invalid_objects > 0 || invalid_components > 0) {
     prepare_closing_note();
@@ -273,7 +294,7 @@ Word IU_DUP_BLKS(const Word& level) noexcept {
 
   const Word problematic = list_components(kProblematic, "Problematic character in EO component name(s)");
   if (problematic > 0) {
-    list_lines({line("Component names may cause problems if they ", "contain: ", kCommas)});
+    list_lines({line("Component names may cause problems if they ", "contain: ", DUPCHR(-kProblematic))});
     prepare_closing_note();
     kReporter.report(3, Severity::note,
                      line("Problematic chararacter(s) in EO component name(s)", " shown above"));

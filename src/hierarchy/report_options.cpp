@@ -41,7 +41,13 @@ struct BlockOptions : Record {
   using Record::Record;
   Word& include_count() const { return word(14); }
   Word& exclude_count() const { return word(15); }
-  std::span<Word> blocks(Word count) const { return words(16, count); }
+  /// The list lies inside the record; a count beyond its end takes only the words that are there.
+  std::span<Word> blocks(Word count) const {
+    return words(kFirstBlock, std::min(count, size() - kFirstBlock));
+  }
+
+ private:
+  static constexpr Word kFirstBlock = 16;
 };
 
 struct StreamOptions : Record {
@@ -74,7 +80,7 @@ struct BlockListOptions : Record {
 std::span<Word> further_records(const StreamOptions& options) {
   if (options.further_options() <= 0) return {};
   const Record list{options.further_options()};
-  return list.words(1, list.word(0));
+  return list.words(1, std::min(list.word(0), list.size() - 1));
 }
 
 Word copy_of(Word id) { return store(Record{id}.words()).id(); }

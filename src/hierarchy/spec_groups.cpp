@@ -182,9 +182,10 @@ void IU_SGPROC(const Word& owner, const Word& paragraph, Word& status, const Wor
                const Word& change_row) noexcept {
   constexpr Word kSound = -1;
   constexpr Word kFaulty = 2;
-  GroupReader reader{GroupOwner{owner}, Paragraph{paragraph}, group_row, change_row};
+  const Paragraph stored{paragraph};
+  GroupReader reader{GroupOwner{owner}, stored, group_row, change_row};
   status = kSound;
-  if (Paragraph{paragraph}.sentence_count() != 0) reader.read_groups();
+  if (stored.sentence_count() != 0) reader.read_groups();
   reader.check_every_group_has_changes();
   status = reader.sound() ? kSound : kFaulty;
 }

@@ -54,12 +54,14 @@ bool is_marked(Word position) {
 class Distribution {
  public:
   Distribution(const STRREC& stream, FlowKind kind, const FlowValues& values)
-      : stream_(stream), kind_(kind), values_(values), list_(glob2().assay_list()) {
+      : stream_(stream),
+        kind_(kind),
+        values_(values),
+        given_(values.components.begin(), values.components.end()),
+        list_(glob2().assay_list()) {
     if (names_record(list_.blends())) blend_count_ = Record{list_.blends()}.word(0);
-    const std::span<const Real> components = values.components;
-    has_own_values_ = false;
-    for (const Word i : one_to(std::ssize(components))) {
-      if (is_marked(i) && components[i - 1] > 0) has_own_values_ = true;
+    for (const Word i : one_to(std::ssize(given_))) {
+      if (is_marked(i) && given_[i - 1] > 0) has_own_values_ = true;
     }
   }
 
@@ -92,13 +94,14 @@ class Distribution {
     return all;
   }
 
-  /// What the assay's own pseudocomponents were given, and the flow given for the assay.
+  /// What the assay's own pseudocomponents were given, and the flow given for the assay; both as the
+  /// sentence gave them, before any assay was spread.
   std::pair<Real, Real> amounts(Word number, const Assay& assay) const {
     const Real flow = number <= std::ssize(values_.assays) ? values_.assays[number - 1] : 0;
     Real own = 0;
     if (has_own_values_) {
       for (const Word component : assay.components()) {
-        if (is_marked(component) && in_range(component)) own += values_.components[component - 1];
+        if (is_marked(component) && in_range(component)) own += given_[component - 1];
       }
     }
     return {own, flow};
@@ -153,9 +156,7 @@ class Distribution {
       const std::span<Real> part_values = span_of(&part.real(0), n);
       if (own > 0) {
         for (const Word component : assay.components()) {
-          if (is_marked(component) && in_range(component)) {
-            part_values[component - 1] = values_.components[component - 1];
-          }
+          if (is_marked(component) && in_range(component)) part_values[component - 1] = given_[component - 1];
         }
       }
       if (flow != 0) spread(assay, flow, own != 0, part_values);
@@ -171,6 +172,7 @@ class Distribution {
   STRREC stream_;
   FlowKind kind_;
   FlowValues values_;
+  std::vector<Real> given_;
   AssayList list_;
   Word blend_count_ = 0;
   bool has_own_values_ = false;

@@ -131,17 +131,23 @@ class AttributeSentence {
   void map_onto(Word own, const ATTREC& given) const {
     const auto located = layout_.locate_attribute(position_, own);
     const ATTREC target{located.record};
-    const Word target_intervals = word_at(located.counts_location + 1) - 1;
-    const std::span<Real> target_work =
-        span_of(&RealRecord{target.work_record()}.real(0), target_intervals + 1);
+    if (!names_record(target.work_record()) || !names_record(given.work_record())) return;
+    // The mapping writes a word past the target's fractions; neither mesh may reach outside its records.
+    const RealRecord target_record{target.work_record()};
+    const Word target_intervals =
+        std::clamp<Word>(word_at(located.counts_location + 1) - 1, 0, target_record.size() - 1);
+    const std::span<Real> target_work = target_record.reals(0, target_intervals + 1);
     const std::span<Real> present = stream_values(own);
     std::copy_n(present.begin(), std::min(present.size(), target_work.size()), target_work.begin());
 
     const Word last = given.dimension_count();
-    const Word source_intervals = last > 0 ? given.dimensions()[last].element_count() : 0;
+    const RealRecord source_record{given.work_record()};
+    const Word source_intervals =
+        std::clamp<Word>(last > 0 ? given.dimensions()[last].element_count() : 0, 0,
+                         std::min(source_record.size(), std::ssize(given.reals()) - 1));
     const Word source_limits = given.real_location();
-    const Word source_work = RealRecord{given.work_record()}.location();
-    const Word target_work_location = RealRecord{target.work_record()}.location();
+    const Word source_work = source_record.location();
+    const Word target_work_location = target_record.location();
     Word status = 0;
     IU_MAPPSD(given.name(), target.name(), source_intervals, target_intervals, source_limits,
               located.limits_location, source_work, target_work_location, place_.stream, place_.substream,

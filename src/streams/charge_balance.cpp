@@ -16,7 +16,8 @@ struct ParameterEntry : Entry {
   Word& values_position() const { return word(6); }
 };
 
-/// The values of a parameter for each conventional component; `absent` where the run has none.
+/// The values of a parameter for each conventional component; `absent` where the run has none, or the
+/// parameter has no values.
 std::vector<Real> parameter_values(const Name& name, Real absent) {
   const Word count = std::max<Word>(component_counts().conventional(), 0);
   std::vector<Real> values(count, absent);
@@ -27,7 +28,6 @@ std::vector<Real> parameter_values(const Name& name, Real absent) {
   if (row == 0) return values;
   const ParameterEntry entry{entries.address(1) + (row - 1) * ParameterEntry::kWidth, row,
                              ParameterEntry::kWidth};
-  std::ranges::fill(values, 0.0);
   if (given(entry.values_position())) {
     DMS_RLOAD(values.data(), entry.values_source(), count, entry.values_position());
   }

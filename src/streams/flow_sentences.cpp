@@ -58,10 +58,18 @@ void report_missing(std::span<const Real> values, const std::vector<Real>& const
 
 }  // namespace
 
+/// The substream keeps no component values, seeded ones included.
+void StreamParagraph::forget_flows() {
+  release(std::exchange(pending_.flow_integers, 0));
+  release(std::exchange(pending_.flow_reals, 0));
+  pending_.kind = FlowKind::none;
+  seed_.flows = {};
+}
+
 FlowValues StreamParagraph::flow_values() const {
   if (!names_record(pending_.flow_reals)) return {};
   const RealRecord record{pending_.flow_reals};
-  const Word components = std::min(std::max<Word>(component_counts().conventional(), 0), record.size());
+  const Word components = std::min(std::max<Word>(component_counts().of(pending_.type), 0), record.size());
   return {record.reals(0, components), record.reals(components, record.size() - components)};
 }
 
@@ -69,10 +77,12 @@ bool StreamParagraph::is_to_be_read(const Sentence& sentence, StreamSentence num
   const bool first = pending_.position == 1;
   if (!first) {
     if (number == StreamSentence::volume_flows || number == StreamSentence::volume_fractions) {
+      forget_flows();
       report_not_allowed(18, sentence_name(number), substream_name());
       return false;
     }
     if (number == StreamSentence::mole_concentrations || number == StreamSentence::mass_concentrations) {
+      forget_flows();
       pending_.basis = Basis::none;
       report_not_allowed(9, sentence_name(number), substream_name());
       return false;
@@ -86,11 +96,9 @@ bool StreamParagraph::is_to_be_read(const Sentence& sentence, StreamSentence num
 void StreamParagraph::flow_sentence(const Sentence& sentence, StreamSentence number) {
   if (passing_over_) return;
   if (!pending_.is_pending()) return report_without_substream(7, sentence_name(number));
-  const bool merges = seed_.exists();
+  const bool merges = names_record(seed_.flows.reals);
   if (pending_.kind != FlowKind::none && !merges) {
-    release(std::exchange(pending_.flow_integers, 0));
-    release(std::exchange(pending_.flow_reals, 0));
-    pending_.kind = FlowKind::none;
+    forget_flows();
     report_second_flow(substream_name());
   }
   if (!is_to_be_read(sentence, number)) return;
@@ -112,6 +120,10 @@ void StreamParagraph::flow_sentence(const Sentence& sentence, StreamSentence num
   const FlowKind kind = pending_.kind;
   const FlowValues values = flow_values();
   const bool conventional = pending_.type == ComponentKind::conventional;
+  // Molecular weights are checked on the values as given, before assays add to their pseudocomponents.
+  if (conventional && (is_mass_based(kind) || pending_.basis == Basis::mass)) {
+    report_missing(values.components, molecular_weights(), report_missing_molecular_weight);
+  }
   bool by_standard_volume = false;
   if (conventional && names_record(glob2().assay_list())) {
     by_standard_volume = distribute_assays(*stream_, kind, values);
@@ -120,12 +132,7 @@ void StreamParagraph::flow_sentence(const Sentence& sentence, StreamSentence num
 }
 
 void StreamParagraph::check_flows(FlowKind kind, const FlowValues& values, bool by_standard_volume) {
-  const bool conventional = pending_.type == ComponentKind::conventional;
   const std::span<Real> components = values.components;
-  if (conventional && (is_mass_based(kind) || pending_.basis == Basis::mass)) {
-    report_missing(components, molecular_weights(), report_missing_molecular_weight);
-  }
-
   if (kind == FlowKind::mole_fractions || kind == FlowKind::mass_fractions) {
     const Real deviation = NORM(components, 1.0, stream_name_, substream_name());
     if (deviation >= kNormalisedAbove) {

@@ -12,7 +12,8 @@ constexpr std::array<Word, 8> kNonconventionalState{2, 0, 1, 5, 3, 4, 6, 7};
 
 }  // namespace
 
-Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word position, ComponentKind type) {
+Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word position, ComponentKind type,
+                    const SpecificationFlags& flags) {
   const StreamLayout layout{SCLREC{stream.stream_class()}};
   const Word n = component_counts().of(type);
   const Word offset = layout.offset(position);
@@ -38,6 +39,9 @@ Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word posi
   seed.flows = {flow_integers.id(), flow_reals.id()};
   seed.total = values[n];
   seed.molecular_weight = values[n + SubstreamValues::kStateSize - 1];
+  const Word phase_code =
+      names_record(stream.flag_record()) ? SubstreamFlags{stream.flag_record()}.phase_code(position) : 0;
+  give_way(seed, phase_code, type, flags);
   return seed;
 }
 

@@ -95,15 +95,18 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
   const Name stream_id = stream;
   const Name substream_id = substream;
   const Word print_level = print;
-  const Mesh source{source_limits, source_fractions, std::max<Word>(source_intervals, 0)};
+  const Word source_count = std::max<Word>(source_intervals, 0);
+  const Word target_count = std::max<Word>(target_intervals, 0);
+  const Word target_limits_at = target_limits;
+  const Word target_fractions_at = target_fractions;
+  const Mesh source{source_limits, source_fractions, source_count};
   if (source.intervals() == 0 || !is_set(source.fractions().front())) {
     status = code_of(Mapped::cleanly);
     return;
   }
   // The target keeps a word after its fractions, which is cleared too.
-  const Word target_count = std::max<Word>(target_intervals, 0);
-  std::ranges::fill(span_of(&real_at(target_fractions), target_count + 1), 0.0);
-  const Mesh target{target_limits, target_fractions, target_count};
+  std::ranges::fill(span_of(&real_at(target_fractions_at), target_count + 1), 0.0);
+  const Mesh target{target_limits_at, target_fractions_at, target_count};
   const Reporter range_reporter{"MAPPSD", &print_level};
   const auto report_range = [&](Word number, const char* end) {
     range_reporter.report(

@@ -18,13 +18,18 @@ constexpr Word kEndOfInputModes[] = {3, 4};
 /// The SUBSTREAM sentence is number 1.
 bool opens_substream(Word number) { return number < 2 || number > 13; }
 
-/// A record at least `size` words long; the words it gains are `filler`.
-void make_room(Word id, Word size, Word filler) {
+/// The integers of a SUBSTREAM sentence, all the words that the substream specification reads; the words
+/// that a short record gains are missing, and a name that it held only in part is the no-ID value.
+void make_room_for_integers(Word id) {
   Record record{id};
   const Word had = record.size();
-  if (had >= size) return;
-  record.resize(size);
-  std::ranges::fill(record.words(had, size - had), filler);
+  if (had >= kSubstreamIntegers) return;
+  record.resize(kSubstreamIntegers);
+  const SubstreamIntegers integers{id};
+  std::ranges::fill(integers.words(had, kSubstreamIntegers - had), imiss());
+  for (const Word name : {Word{0}, Word{8}}) {
+    if (name + 2 > had) integers.field<Name>(name) = no_id();
+  }
 }
 
 void make_room_for_reals(Word id, Word size) {
@@ -124,8 +129,8 @@ void StreamParagraph::find_stream() {
     Word found = 0;
     Word entry = 0;
     HADIR_FINDOBJ(kept_streams(), level.data(), stream_name_, found, entry, level.size());
-    if (found == 0 && !stream.reals().empty()) {
-      SHS_SMISS(layout.location(), stream.real_location());
+    if (found == 0) {
+      if (!stream.reals().empty()) SHS_SMISS(layout.location(), stream.real_location());
       if (names_record(edit_marks().record_id())) edit_marks().record().streams_changed() = 1;
     }
   }
@@ -218,8 +223,10 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     next_sentence_ = -1;
     return;
   }
-  const Seed seed =
-      merge_mode_ != 0 ? seed_substream(saved_, *stream_, position, layout.component_kind(position)) : Seed{};
+  const ComponentKind type = layout.component_kind(position);
+  // Only a merge mode of exactly 1 asks what the sentences give anew.
+  const SpecificationFlags flags = merge_mode_ == 1 ? STFLAG(sentence, type) : SpecificationFlags{};
+  const Seed seed = merge_mode_ != 0 ? seed_substream(saved_, *stream_, position, type, flags) : Seed{};
   const std::optional<ValueRecords> records = read_sentence(sentence, kPlainMode, table_of(counter_ - 1),
                                                             sentence.number(), merge_mode_, seed.substream);
   release(seed.substream);
@@ -228,12 +235,12 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     passing_over_ = true;
     return;
   }
-  make_room(records->integers, kSubstreamIntegers, imiss());
+  make_room_for_integers(records->integers);
   make_room_for_reals(records->reals, kSubstreamReals);
   pending_.integers = records->integers;
   pending_.reals = records->reals;
   pending_.position = position;
-  pending_.type = layout.component_kind(position);
+  pending_.type = type;
   if (seed.exists()) {
     seed_ = seed;
     pending_.flow_integers = seed.flows.integers;

@@ -47,9 +47,25 @@ struct Seed {
 inline constexpr Word kSubstreamIntegers = 10;
 inline constexpr Word kSubstreamReals = 17;
 
+/// What a SUBSTREAM sentence, and the sentences that belong to it, give anew over a seeded substream. The
+/// rows of the sentence's table behind each result are the engine's.
+struct SpecificationFlags {
+  Word given_anew = 0;  ///< 1: the seeded flash option gives way to one of the substream's phase count.
+  Word total = 0;       ///< 2: the seeded total flow gives way.
+  Word third = 0;       ///< Not read by the seeding, as the one after it.
+  Word fourth = 0;
+  Word keeps_option = 0;  ///< 1: the seeded flash option stays whatever else is given.
+};
+SpecificationFlags STFLAG(const Sentence& substream_sentence, ComponentKind type);
+
+/// The seeded option and total give way to what the sentences give; `phase_code` is the substream's in its
+/// stream's flags.
+void give_way(const Seed& seed, Word phase_code, ComponentKind type, const SpecificationFlags& flags);
+
 /// The seed of a substream from the stream's vector as it was before the paragraph; none when the vector is
 /// too short.
-Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word position, ComponentKind type);
+Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word position, ComponentKind type,
+                    const SpecificationFlags& flags = {});
 /// Brings seeded mole flows to the basis of a fraction sentence, which merges with them.
 void rescale_seed(const Seed& seed, StreamSentence number);
 
@@ -84,6 +100,7 @@ class StreamParagraph {
   void open_substream(const Sentence& sentence);
   void settle_basis();
   void flow_sentence(const Sentence& sentence, StreamSentence number);
+  void forget_flows();
   bool is_to_be_read(const Sentence& sentence, StreamSentence number);
   void check_flows(FlowKind kind, const FlowValues& values, bool by_standard_volume);
   void convert_standard_volume_total(const FlowValues& values);

@@ -71,7 +71,8 @@ Real convert(SubstreamSpec& spec, Real total) {
   }
 }
 
-void show_table_notice() {
+/// The notice that the property tables of the substream are not available.
+void TBLNAV() {
   const std::string notice = line("THIS TABLE IS NOT AVAILABLE");
   if (terminal_unit() > 0) show_on_terminal({notice});
   trace(notice);
@@ -125,7 +126,7 @@ void specify_nonconventional(SubstreamSpec& spec) {
     options.word(3 * p - 2) = integers.option_word(ComponentKind::nonconventional, 1);
   }
   if (names_record(glob2().data_sets()) && DataSets{glob2().data_sets()}.without_tables() > 0) {
-    show_table_notice();
+    TBLNAV();
   }
 }
 

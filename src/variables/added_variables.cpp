@@ -79,6 +79,27 @@ struct AddedVariable {
   bool equation_oriented;
 };
 
+/// Stores the code of each element and returns the last. A whole vector gives its first element's type to
+/// the variable and is freed.
+Word store_codes(const AccessVector& codes, ResolvedVariable& variable) {
+  const auto& vector = variable.vector;
+  if (!vector) {
+    const Word code = variable_code(variable.element, variable.type, code_of(variable.area), kSingleSuffix);
+    codes.at(codes.new_position()) = code;
+    return code;
+  }
+  Word code = 0;
+  for (Word element = 0; element < variable.element_count; ++element) {
+    code = variable_code(vector->element_entries()[element], vector->type_entries()[element],
+                         vector->area_entries()[element], 0);
+    codes.at(codes.new_position() + element) = code;
+  }
+  variable.type = vector->type_entries()[0];
+  vector->release();
+  variable.vector.reset();
+  return code;
+}
+
 /// Enters the resolved variable; returns its row.
 Word enter(const AddedVariable& added, ResolvedVariable& variable) {
   const VariableTable table{AccessMode::add};
@@ -105,21 +126,7 @@ Word enter(const AddedVariable& added, ResolvedVariable& variable) {
     entry.bounds_position() = imiss();
   }
   offsets.at(offsets.new_position()) = variable.offset;
-
-  Word code = 0;
-  if (const auto& vector = variable.vector) {
-    for (Word element = 0; element < count; ++element) {
-      code = variable_code(vector->element_entries()[element], vector->type_entries()[element],
-                           vector->area_entries()[element], 0);
-      codes.at(codes.new_position() + element) = code;
-    }
-    variable.type = vector->type_entries()[0];
-    vector->release();
-    variable.vector.reset();
-  } else {
-    code = variable_code(variable.element, variable.type, code_of(variable.area), kSingleSuffix);
-    codes.at(codes.new_position()) = code;
-  }
+  const Word code = store_codes(codes, variable);
   if (variable.type >= 51 && variable.type <= 55) entry.parameter_use() = variable.second_name.words[0];
 
   Packed<4> ids;

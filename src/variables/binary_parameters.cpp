@@ -112,6 +112,8 @@ void IU_GMWARN(Word& old_table, Word& new_table, Word& element_table, Word& flag
     return build_tables(old_table, new_table, element_table, flags, flags_location);
   }
   if (how != RenameMode::warn_once && how != RenameMode::copy_once && how != RenameMode::rename_only) return;
+  // Property input gets its flags at its first call, whatever the name.
+  if (how == RenameMode::warn_once) flags_record(flags, flags_location);
   Name wanted;
   wanted.words = {first_word, second_word};
   const auto* row =

@@ -1,5 +1,6 @@
 // The initial values that objects give user parameters. A parameter holds the value of the last object in
 // its list that is still active.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -80,11 +81,11 @@ Word new_initialisations(Real value) {
   return record.id();
 }
 
-/// Room for one more object; new words hold the missing values.
+/// Room for one more object; new words hold the missing values. The real part grows with the integer part.
 void make_room(Initialisations& record) {
   const Word integers = record.size();
   const Word reals = std::ssize(record.reals());
-  record.resize(integers + 3, reals + 1);
+  record.resize(integers + 3, std::max(integers + 1, reals + 1));
   std::ranges::fill(record.words().subspan(integers), imiss());
   std::ranges::fill(record.reals().subspan(reals), rmiss());
 }
@@ -123,8 +124,12 @@ void record_initial_value(Word number, Real value) {
   const auto entry = first_of(list->parameters(),
                               [&](const ParameterEntry& parameter) { return parameter.number() == number; });
   if (!entry) {
+    // The list has room for five parameters and grows by one pair beyond them.
+    constexpr Word kFirstRoom = 5;
     const Word count = list->count() + 1;
-    if (list->size() < 2 * count + 1) list->resize(std::max(list->size() + 2, 2 * count + 1));
+    const Word size = list->size();
+    const Word grown = count > kFirstRoom ? size + 2 : size;
+    if (grown != size || size < 2 * count + 1) list->resize(std::max(grown, 2 * count + 1));
     list->count() = count;
     const ParameterEntry added = list->parameters()[count];
     added.number() = number;
@@ -169,7 +174,9 @@ void ENABLE_NBPARAMI(const Word& enabled, const Word& kept) noexcept {
   const auto list = initial_value_list();
   if (!list || list->count() == 0) return;
   const auto objects_of = [](Word id) {
-    return names_record(id) ? Record{id}.words(4, Record{id}.word(1)) : std::span<Word>{};
+    if (!names_record(id)) return std::span<Word>{};
+    const Record objects{id};
+    return objects.words(4, std::clamp<Word>(objects.word(1), 0, std::max<Word>(objects.size() - 4, 0)));
   };
   const std::span<Word> kept_span = objects_of(kept);
   const std::vector<Word> kept_objects(kept_span.begin(), kept_span.end());

@@ -120,11 +120,11 @@ Outcome resolve_named_variable(Resolution& resolution, const FlowsheetObject& ob
   return Outcome::resolved;
 }
 
-Outcome find_hybrid_variable(Resolution& resolution, const FlowsheetObject& block) {
+std::optional<Outcome> find_hybrid_variable(Resolution& resolution, const FlowsheetObject& block) {
   ResolvedVariable& variable = resolution.variable;
   const Word row = KWPOS(variable.type, "VARIABLE");
   const Word text = row != 0 ? resolution.description.text(row) : 0;
-  if (text == 0) return Outcome::resolved;
+  if (text == 0) return std::nullopt;
   const std::vector<Word> name = pack(trimmed(unpack(stored_text(text))));
   Word count = std::ssize(name);
   Word id = block.id();

@@ -1,6 +1,8 @@
 /// Variables that a model knows by name.
 #pragma once
 
+#include <optional>
+
 #include "shared/records/objects.h"
 #include "variables/resolution.h"
 
@@ -13,8 +15,8 @@ enum class Names { custom_model, cape_open, other };
 /// designation records, and finds its units.
 Outcome resolve_named_variable(Resolution& resolution, const FlowsheetObject& object, Names names);
 
-/// Asks the hybrid model for the variable that the VARIABLE keyword names. Resolves on without a name.
-Outcome find_hybrid_variable(Resolution& resolution, const FlowsheetObject& block);
+/// Asks the hybrid model for the variable that the VARIABLE keyword names; nothing when it names none.
+std::optional<Outcome> find_hybrid_variable(Resolution& resolution, const FlowsheetObject& block);
 
 /// A variable of a sensor's INPUT or RESULTS list.
 Outcome resolve_sensor_variable(Resolution& resolution);

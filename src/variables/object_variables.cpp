@@ -205,17 +205,13 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
 /// record receives that unit's name.
 void apply_units_code(Resolution& resolution, Word code, const Record& labels) {
   ResolvedVariable& variable = resolution.variable;
-  if (code < 1000) {
+  if (code < kCodeFlag) {
     variable.units_type = code;
     find_units(resolution);
     return;
   }
-  variable.units_type = code % 1000;
-  const Word user_units = glob2().user_units();
-  if (names_record(user_units)) {
-    const Word number = code / 1000;
-    std::ranges::copy(Record{user_units}.words(7 * number - 1, 2), labels.address());
-  }
+  variable.units_type = type_of_code(code);
+  labels.field<Name>(0) = user_unit_name(code / kCodeFlag);
 }
 
 Record blank_units_labels() {
@@ -377,15 +373,19 @@ Outcome resolve_block_variable(Resolution& resolution) {
   ResolvedVariable& variable = resolution.variable;
   const BLKREC block{variable.object};
   if (block.kind() != OBJKND::block) return report_not_a_block(block.name());
-  const bool hybrid = block.model_type() == kHybridModel;
-  if (hybrid && find_hybrid_variable(resolution, block) == Outcome::rejected) return Outcome::rejected;
+  bool by_name = false;
+  if (block.model_type() == kHybridModel) {
+    const std::optional<Outcome> hybrid = find_hybrid_variable(resolution, block);
+    if (hybrid == Outcome::rejected) return Outcome::rejected;
+    by_name = hybrid.has_value();
+  }
   const Names names = DMS_ISQMDMODEL_F(block.id()) != 0   ? Names::custom_model
                       : DMS_ISCAPEOPEN_F(block.id()) != 0 ? Names::cape_open
                                                           : Names::other;
-  if ((names != Names::other || hybrid) && resolution.description.has(kSentenceRow)) {
+  by_name = by_name || names != Names::other;
+  if (by_name && resolution.description.has(kSentenceRow))
     return resolve_named_variable(resolution, block, names);
-  }
-  if (block.model_name() == Name{"MBELM"} && redirect_user_model_variable(resolution))
+  if (!by_name && block.model_name() == Name{"MBELM"} && redirect_user_model_variable(resolution))
     return Outcome::resolved;
   const BLKREC owner{variable.object};
   if (resolve_model_block(resolution, owner) == Outcome::rejected) return Outcome::rejected;

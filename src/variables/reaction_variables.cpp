@@ -118,6 +118,8 @@ Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction
 
   const Record label = allocate(kLabelRecordWords);
   std::ranges::fill(label.words(), kBlankWord);
+  // The word between the names and the label area is no text.
+  label.word(kLabelArea - 1) = 0;
   label.word(0) = naming == Naming::model_parameter ? 1 : 2;
   label.field<Packed<3>>(1) = keyword_in(description, kNamingRow);
   label.field<Packed<3>>(4) = keyword_in(description, kQualifierRow);

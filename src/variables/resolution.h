@@ -107,6 +107,9 @@ Word equation_oriented_name(std::span<const Word> text);
 /// GETAB: finds the user's unit for the variable's units type, and the factor and offset to SI units.
 void find_units(Resolution& resolution);
 
+/// The name of unit `number`, from 1, of the user's units table; blank when the table has no such unit.
+Name user_unit_name(Word number);
+
 /// A family: the branch of the resolver for some of the variable types.
 using Family = Outcome (*)(Resolution&);
 

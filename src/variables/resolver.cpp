@@ -15,6 +15,7 @@ namespace {
 
 constexpr Word kCustomReaction = 64;
 constexpr Word kReaction = 50;
+constexpr Word kNoBranch = 16;
 
 /// Their family finds the object itself.
 constexpr std::array<Word, 6> kTypesWithoutObjectRow{19, 21, 22, 23, 27, 63};
@@ -147,13 +148,13 @@ void resolve(Resolution& resolution, Word mode) {
     variable.error = 1;
     return;
   }
-  if (mode != 0 && !contains(kTypesWithoutObjectRow, variable.type)) {
-    variable.object = object_of(description);
-    if (variable.object == 0) {
-      reject_missing();
-      variable.error = 1;
-      return;
-    }
+  // A caller that gives the object may give none; only the types that find their own can do without.
+  const bool finds_own_object = contains(kTypesWithoutObjectRow, variable.type);
+  if (mode != 0 && !finds_own_object) variable.object = object_of(description);
+  if (variable.object == 0 && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
+    reject_missing();
+    variable.error = 1;
+    return;
   }
 
   const Branch& branch = kBranches[variable.type];

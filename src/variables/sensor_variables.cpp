@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/tables/variable_types.h"
 #include "platform/engine_areas.h"
@@ -67,18 +68,24 @@ Outcome resolve_sensor_variable(Resolution& resolution) {
   variable.offset = -1;
   variable.result_flag = 0;
 
-  const SensorLayout layout;
-  std::optional<bool> results;
-  if (const Word row = KWPOS(variable.type, "SENTENCE"); row != 0 && description.text(row) != 0) {
-    const std::string sentence = trimmed(unpack(stored_text(description.text(row))));
-    if (sentence == "INPUT" || sentence == "RESULTS") results = sentence == "RESULTS";
-  }
   const Word name_row = KWPOS(variable.type, "VARIABLE");
   const Word text = name_row != 0 ? description.text(name_row) : 0;
   const std::string name = text != 0 ? trimmed(unpack(stored_text(text))) : std::string{};
 
+  // A sentence names the one list to search; one that names neither list finds nothing.
+  std::optional<bool> results;
+  std::vector<bool> lists{false, true};
+  if (const Word row = KWPOS(variable.type, "SENTENCE"); row != 0 && description.text(row) != 0) {
+    const std::string sentence = trimmed(unpack(stored_text(description.text(row))));
+    lists.clear();
+    if (sentence == "INPUT" || sentence == "RESULTS") {
+      results = sentence == "RESULTS";
+      lists.push_back(*results);
+    }
+  }
+  const SensorLayout layout;
   Word entry = 0;
-  for (const bool list : results ? std::vector{*results} : std::vector{false, true}) {
+  for (const bool list : lists) {
     entry = entry_named(sensor, list, name, results.has_value());
     if (entry != 0) {
       results = list;

@@ -238,7 +238,7 @@ bool resolve_steam_unit(Target& target, const TKWTable& table) {
   const auto unit_at = [&](Word entry) { return as<Name>(target.L(first + 2 * entry - 2)); };
   for (Word entry = 1; entry <= count; ++entry) {
     if (unit_at(entry) != unit) continue;
-    if (entry + stream - 1 > count || unit_at(entry + stream - 1) != unit) {
+    if (stream < 1 || entry + stream - 1 > count || unit_at(entry + stream - 1) != unit) {
       return report_too_few_streams(unit, stream, target.sentence);
     }
     target.result.offset = entry + target.L(target.P) - 3 + stream;
@@ -256,7 +256,7 @@ bool place_in_stream_list(Target& target, const TKWTable& table) {
   if (target.id_given[0] && !stream) return false;
   for (Word entry = 1; stream && entry <= count; ++entry) {
     if (object.word(first + 8 * entry - 7) == *stream) {
-      target.result.area = -1;
+      if (target.result.area == code_of(AreaType::integers)) target.result.area = -1;
       target.result.offset = first + 8 * entry + target.t - 8;
       return true;
     }
@@ -501,10 +501,11 @@ Outcome address_by_sentence(Resolution& resolution, const SentenceCall& call) {
   release(address.secondary_table);
   if (result.error != 0) return Outcome::rejected;
 
+  // Integer offsets count from the data; those of a cost block's stream list (-1) from the record.
   ResolvedVariable& variable = resolution.variable;
   variable.object = call.object;
   variable.area = AreaType{std::abs(result.area)};
-  variable.offset = result.offset + (variable.area == AreaType::integers ? call.data_start : 0);
+  variable.offset = result.offset + (result.area == code_of(AreaType::integers) ? call.data_start : 0);
   variable.units_type = result.units_type;
   variable.element_count = result.element_count;
   variable.result_flag = result.result_flag;

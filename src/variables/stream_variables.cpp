@@ -79,13 +79,12 @@ bool names_substream(Word type) { return type != kStreamAttribute && type != kSt
 /// Finds the substream; false after its message.
 bool find_substream(Resolution& resolution, StreamPlace& place) {
   const VariableDescription& description = resolution.description;
-  place.substream = 1;
-  if (description.has_name(kSubstreamRow)) {
-    place.substream = place.layout.find_substream(description.name(kSubstreamRow));
-    if (place.substream < 1) {
-      report_unknown_substream(description.name(kSubstreamRow), place.stream.name());
-      return false;
-    }
+  const Name name = description.name(kSubstreamRow);
+  place.substream = description.has_name(kSubstreamRow) ? place.layout.find_substream(name) : 1;
+  // A stream of attributes alone has no first substream either.
+  if (place.substream < 1 || place.substream > place.layout.substream_count()) {
+    report_unknown_substream(name, place.stream.name());
+    return false;
   }
   resolution.variable.first_name = place.layout.substream_name(place.substream);
   place.lphase = place.layout.offset(place.substream);

@@ -66,10 +66,8 @@ void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
     if (names_record(name_record) && given(Record{name_record}.field<Name>(0))) {
       unit.label = Record{name_record}.field<UnitLabel>(0);
     }
-  } else if (const Word number = code / kCodeFlag; glob2().user_units() != 0 && number != 0) {
-    // Entries of seven words, after a first word, end with the unit's name.
-    const Record units{glob2().user_units()};
-    std::ranges::copy(units.words(7 * number - 1, 2), unit.label.words.begin());
+  } else {
+    std::ranges::copy(user_unit_name(code / kCodeFlag).words, unit.label.words.begin());
   }
   if (unit.label == UnitLabel{}) {
     take_from_set(glob2().second_units_set(), unit.type, unit);
@@ -82,6 +80,13 @@ void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
 }
 
 }  // namespace
+
+Name user_unit_name(Word number) {
+  // Entries of seven words, after a first word, end with the unit's name.
+  const std::span<Word> units = words_of(glob2().user_units());
+  if (number < 1 || 7 * number >= std::ssize(units)) return Name{};
+  return leading<2>(units.subspan(7 * number - 1, 2));
+}
 
 void find_units(Resolution& resolution) {
   ResolvedVariable& variable = resolution.variable;

@@ -31,6 +31,20 @@ constexpr Word kReaction = 50;
 constexpr std::array<Word, 4> kNeverVaried{28, 29, 30, 32};
 constexpr Word kResultVariable = 2;
 constexpr Word kVaryCodeSuffix = 3;
+/// Their object is a record that the resolution made to name the parameter.
+constexpr std::array<Word, 10> kPropertyParameters{51, 52, 53, 54, 55, 56, 58, 59, 61, 62};
+
+/// A row of the accessing object's VARY table: its integer part, then its real part.
+struct VaryRow : Entry {
+  using Entry::Entry;
+  Word& entry() const { return word(4); }
+  Word& bounds_position() const { return word(6); }
+};
+struct VaryConstants : Entry {
+  using Entry::Entry;
+  /// Value 1 or 2 of the VARY as a constant: minus the ID of a real record, or the ID of a text.
+  Word& constant(Word value) const { return word(7 + value); }
+};
 
 /// The words of IU_WSEM that the VARY checks share with their callers and with the variable-access library.
 struct VaryWords : Words {
@@ -59,10 +73,12 @@ struct VaryWords : Words {
   }
   Entries<ACCTB2> detail_entries(Word count) const { return {&word_at(details()), detail_width(), count}; }
   /// Row R of the accessing object's VARY table.
-  Entry vary_integer_row() const {
-    return Entries<>{&word_at(vary_integers()), vary_integer_width(), row()}[row()];
+  VaryRow vary_integer_row() const {
+    return Entries<VaryRow>{&word_at(vary_integers()), vary_integer_width(), row()}[row()];
   }
-  Entry vary_real_row() const { return Entries<>{&word_at(vary_reals()), vary_real_width(), row()}[row()]; }
+  VaryConstants vary_real_row() const {
+    return Entries<VaryConstants>{&word_at(vary_reals()), vary_real_width(), row()}[row()];
+  }
 
   /// Adds the new entry to both tables.
   void add_entry() const {
@@ -215,41 +231,38 @@ bool passes_checks(const ContextRule& rule, const ResolvedVariable& variable, Wo
   return true;
 }
 
-void enter(const ContextRule& rule, Word sentence_id, const ResolvedVariable& variable) {
-  const VaryWords w = vary_words();
-  const Word code_position = w.append(VectorKind::codes, 1);
-  const Word offset_position = w.append(VectorKind::offsets, 1);
-  const Word conversion_position = w.append(VectorKind::conversions, 2);
-  const Word bounds_position = w.append(VectorKind::reals, 2);
-  w.add_entry();
-  const Word row = w.new_entry();
-  if (converges(rule.context)) {
-    const Entry vary_row = w.vary_integer_row();
-    vary_row.word(4) = row;
-    vary_row.word(6) = bounds_position;
-  }
+/// Where the new entry's vectors are.
+struct Positions {
+  Word codes = 0;
+  Word offsets = 0;
+  Word conversions = 0;
+  Word bounds = 0;
+};
 
-  const Word code = variable_code(variable.element, variable.type, code_of(variable.area), kVaryCodeSuffix);
-  w.at(VectorKind::codes, code_position) = code;
-  w.at(VectorKind::offsets, offset_position) = variable.offset;
+void write_entry(const ContextRule& rule, Word row, const Positions& at, const ResolvedVariable& variable) {
+  const VaryWords w = vary_words();
   const ACCTAB entry = w.variable_entries(row)[row];
   entry.object() = variable.object;
   entry.element_count() = entry.variable_count() = variable.element_count;
-  entry.offsets_position() = -offset_position;
+  entry.offsets_position() = -at.offsets;
   entry.type() = rule.entry_type;
-  entry.codes_position() = code_position;
-  entry.conversion_position() = conversion_position;
+  entry.codes_position() = at.codes;
+  entry.conversion_position() = at.conversions;
   entry.units_type() = variable.units_type;
   entry.sub_number() = w.row();
   entry.accessor_kind() = rule.accessor;
   if (variable.type >= 51 && variable.type <= 56) entry.parameter_use() = variable.second_name.words[0];
   entry.bounds_position() = imiss();
+}
 
+/// How the variable is named and shown; a stream variable's stream is checked on the way.
+void write_detail(const ContextRule& rule, Word sentence_id, Word row, Word code,
+                  const ResolvedVariable& variable) {
   Packed<4> ids;
   Word object_kind = 0;
   Word scratch = 0;
   VAU_VARIDS(code, variable.units_type, ids, scratch, object_kind, scratch, 0);
-  const ACCTB2 detail = w.detail_entries(row)[row];
+  const ACCTB2 detail = vary_words().detail_entries(row)[row];
   detail.object_kind() = object_kind;
   detail.variable_type() = variable.type;
   detail.eo_name_record() = variable.eo_name;
@@ -271,11 +284,33 @@ void enter(const ContextRule& rule, Word sentence_id, const ResolvedVariable& va
   detail.label_record() = variable.units_label_record;
   detail.first_name() = variable.first_name;
   detail.second_name() = variable.second_name;
-  w.real_at(VectorKind::conversions, conversion_position) = variable.factor;
-  w.real_at(VectorKind::conversions, conversion_position + 1) = variable.units_offset;
-  w.real_at(VectorKind::reals, bounds_position) = -rmiss();
-  w.real_at(VectorKind::reals, bounds_position + 1) = rmiss();
-  if (converges(rule.context)) Record{At{w.counter_location()}}.word(28) += variable.element_count;
+}
+
+void enter(const ContextRule& rule, Word sentence_id, const ResolvedVariable& variable) {
+  const VaryWords w = vary_words();
+  Positions at;
+  at.codes = w.append(VectorKind::codes, 1);
+  at.offsets = w.append(VectorKind::offsets, 1);
+  at.conversions = w.append(VectorKind::conversions, 2);
+  at.bounds = w.append(VectorKind::reals, 2);
+  w.add_entry();
+  const Word row = w.new_entry();
+  if (converges(rule.context)) {
+    const VaryRow vary_row = w.vary_integer_row();
+    vary_row.entry() = row;
+    vary_row.bounds_position() = at.bounds;
+  }
+
+  const Word code = variable_code(variable.element, variable.type, code_of(variable.area), kVaryCodeSuffix);
+  w.at(VectorKind::codes, at.codes) = code;
+  w.at(VectorKind::offsets, at.offsets) = variable.offset;
+  write_entry(rule, row, at, variable);
+  write_detail(rule, sentence_id, row, code, variable);
+  w.real_at(VectorKind::conversions, at.conversions) = variable.factor;
+  w.real_at(VectorKind::conversions, at.conversions + 1) = variable.units_offset;
+  w.real_at(VectorKind::reals, at.bounds) = -rmiss();
+  w.real_at(VectorKind::reals, at.bounds + 1) = rmiss();
+  if (converges(rule.context)) FSOPT{At{w.counter_location()}}.manipulated_count() += variable.element_count;
 }
 
 /// Resolves, checks and enters one VARY; false when it is rejected.
@@ -295,6 +330,7 @@ bool enter_vary(const ContextRule& rule, Word sentence_id) {
   if (variable.vector) take_single_element(variable);
   if (!passes_checks(rule, variable, sentence)) {
     release_results(variable);
+    if (contains(kPropertyParameters, variable.type)) release(variable.object);
     return false;
   }
   enter(rule, sentence_id, variable);
@@ -325,7 +361,7 @@ Word AVRCNV(Word& text, Word units_type, Real factor, Real offset) {
 /// The sentence's first two values become constants in SI units, in the VARY table's real row.
 void complete_vary(Word sentence_id) {
   const VaryWords w = vary_words();
-  const Word row = w.vary_integer_row().word(4);
+  const Word row = w.vary_integer_row().entry();
   Real factor = rmiss();
   Real offset = 0;
   Word units_type = 0;
@@ -340,10 +376,11 @@ void complete_vary(Word sentence_id) {
     }
   }
   const Sentence sentence{sentence_id};
-  const Entry values = w.vary_real_row();
+  const VaryConstants values = w.vary_real_row();
   for (const Word value : {1, 2}) {
     if (sentence.count(value) <= 0) continue;
-    values.word(7 + value) = AVRCNV(sentence.integers().word(3 + value), units_type, factor, offset);
+    Word& text = sentence.integers().word(Sentence::kFirstValue + value - 1);
+    values.constant(value) = AVRCNV(text, units_type, factor, offset);
   }
 }
 

@@ -90,6 +90,41 @@ TEST_F(ReportOptionsTest, AnOwnStreamRecordIsCopiedDeeplyAndReleasedWhole) {
   IU_DELRPTOP(kStream, made.id(), made.location());
 }
 
+TEST_F(ReportOptionsTest, OwnBlockAndUnitListsStayWhole) {
+  const Record blocks = options(18);
+  blocks.word(14) = 2;
+  blocks.word(16) = block_out;
+  blocks.word(17) = block_in;
+  const Record units = options(17);
+  units.word(12) = list({block_out});
+  HIERDT{inner}.report_options(kBlock) = blocks.id();
+  HIERDT{inner}.report_options(kUnit) = units.id();
+  expect_no_records_left();
+
+  const Record block_copy = copy(kBlock);
+  EXPECT_THAT(block_copy.words(14, 4), ElementsAre(2, 1015, block_out, block_in));
+  const Record unit_copy = copy(kUnit);
+  EXPECT_NE(unit_copy.word(12), units.word(12));
+  EXPECT_THAT(words(unit_copy.word(12)), ElementsAre(block_out));
+  IU_DELRPTOP(kBlock, block_copy.id(), block_copy.location());
+  IU_DELRPTOP(kUnit, unit_copy.id(), unit_copy.location());
+}
+
+TEST_F(ReportOptionsTest, AnOwnStreamRecordCanBeMadeToSelectAllStreams) {
+  const Record source = options();
+  source.word(25) = 0;
+  source.word(26) = -1;
+  source.word(27) = list({stream_in});
+  HIERDT{inner}.report_options(kStream) = source.id();
+  interactive_mode() = 1;
+  reports_all_streams() = 1;
+  expect_no_records_left();
+
+  const Record made = copy(kStream);
+  EXPECT_THAT(made.words(26, 2), ElementsAre(1, -1));
+  IU_DELRPTOP(kStream, made.id(), made.location());
+}
+
 TEST_F(ReportOptionsTest, AnOwnCblockChainIsCopiedInItsOrderAndReleasedWhole) {
   const Record first = options(17);
   const Record second = options(17);

@@ -165,6 +165,15 @@ TEST_F(SpecGroupsTest, EveryFaultIsReportedAndTheGroupsStay) {
   EXPECT_EQ(Record{chained[2].word(8)}.word(4), 0);
 }
 
+TEST_F(SpecGroupsTest, AMissingOrNegativeVarCountsAsNone) {
+  add(std::vector<Group>{{"G1", 1}, {"G2", 1}});
+  add(std::vector<Change>{{"G1", imiss()}, {"G2", -5}});
+  EXPECT_EQ(process(), 2);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("SGSMPR", 3, Severity::error, "VAR MUST BE ENTERED"),
+                                      IsMessage("SGSMPR", 3, Severity::error, "VAR MUST BE ENTERED")));
+  for (const Record& group : groups()) EXPECT_EQ(Record{group.word(8)}.word(4), 0);
+}
+
 TEST_F(SpecGroupsTest, SoundGroupsLeaveTheStatusAtMinusOne) {
   add(std::vector<Group>{{"G1", 1}});
   add(std::vector<Change>{{"G1", store(std::vector<Word>{8}).id()}});

@@ -80,6 +80,21 @@ TEST_F(ChargeBalance, ConcentrationsAndVolumeTotalsKeepTheirTotal) {
   }
 }
 
+TEST_F(ChargeBalance, WithoutMolecularWeightsTheMeanStaysAsItWas) {
+  // The MW parameter of the directory, its entry the first of six words, holds no values.
+  const Record directory{glob2().parameter_directory()};
+  for (const Word k : one_to(directory.word(0))) {
+    if (directory.field<Name>(6 * k - 5) == Name{"MW"}) directory.word(6 * k) = imiss();
+  }
+  const RealRecord vector = vector_of({1.0, 0.9, 10, 0});
+  balance(vector);
+  EXPECT_DOUBLE_EQ(vector.real(1), 0.95);
+  EXPECT_DOUBLE_EQ(vector.real(4), 11.9);
+  EXPECT_EQ(vector.real(12), 99);
+  EXPECT_THAT(message_text(), testing::Not(testing::HasSubstr("TOTAL MASS")));
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("CHGBAL", 1, Severity::warning)));
+}
+
 TEST_F(ChargeBalance, ASmallAdjustmentIsReportedOnlyForAFeed) {
   const RealRecord product = vector_of({1.0, 1.0 - 2e-6, 0, 0});
   balance(product, 1, 1, 7);
@@ -93,7 +108,7 @@ TEST_F(ChargeBalance, ASmallAdjustmentIsReportedOnlyForAFeed) {
 }
 
 TEST_F(ChargeBalance, AStreamOfIonsIsBalancedAsItIsRead) {
-  const SCLREC stream_class = make_class("CONVEN", {{"MIXED"}});
+  const SCLREC stream_class = mixed_class();
   const STRREC stream =
       translate("STREAM BRINE\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FLOW NA+ 1 / CL- 0.9 / WATER 10\n",
                 stream_class);

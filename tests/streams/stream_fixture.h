@@ -5,6 +5,7 @@
 #include "host/stream_language.h"
 #include "host/streams.h"
 #include "platform/directories.h"
+#include "shared/hierarchy.h"
 #include "shared/records/components.h"
 #include "shared/records/streams.h"
 #include "standin/component_data.h"
@@ -27,7 +28,6 @@ class StreamParagraphTest : public InputTest {
     host::add_stream_paragraph(language);
     settings().energy_balance() = 1;
     standin::declare_component_data(kAlcohols);
-    mixed_class();
   }
 
   static SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams) {
@@ -37,19 +37,25 @@ class StreamParagraphTest : public InputTest {
     return host::make_stream(name, stream_class);
   }
 
+  /// Made when first asked for, over the components declared by then. A class is found by its name, so a
+  /// test that makes its own class gives it another.
   SCLREC mixed_class() {
     if (!mixed_) mixed_ = make_class("CONVEN", {{"MIXED"}});
     return *mixed_;
   }
 
-  /// Reads the first paragraph of the text and translates it. The stream is made first unless it exists.
+  /// Reads the first paragraph of the text and translates it. A stream that does not exist yet is made by
+  /// the paragraph, of the level's default class, which is the class given here.
   STRREC translate(std::string_view text, std::optional<SCLREC> stream_class = std::nullopt) {
+    const SCLREC given_class = stream_class ? *stream_class : mixed_class();
     Word paragraph = read(text).id();
     const Name name = Paragraph{paragraph}.object();
+    Word& default_class = HIERDT{current_level()}.default_stream_class();
+    const Word earlier = std::exchange(default_class, given_class.id());
+    IU_SDSMPR(0, 1, 0, paragraph);
+    default_class = earlier;
     Word stream = 0;
     DMS_FISTRM(name, stream);
-    if (stream < 1) stream = make_stream(name, stream_class.value_or(mixed_class())).id();
-    IU_SDSMPR(0, 1, 0, paragraph);
     return STRREC{stream};
   }
 

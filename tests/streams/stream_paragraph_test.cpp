@@ -111,14 +111,16 @@ TEST_F(StreamParagraph, TheStreamKeepsASnapshotOfItself) {
   EXPECT_EQ(snapshot.word(8), stream.stream_class());
   EXPECT_THAT(std::vector<Real>(snapshot.reals().begin(), snapshot.reals().end()),
               ElementsAre(3, 0, 0, 3, 300, 1e5, -rmiss(), rmiss(), rmiss(), rmiss(), rmiss(), 18.015));
-  EXPECT_EQ(standin::header_marks(stream.id()), std::vector<Word>{5});
+  // Marked by its class assignment, and then by the paragraph.
+  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{1, 5}));
+  EXPECT_EQ(stream.assignment(), Assignment::explicitly);
 }
 
 TEST_F(StreamParagraph, TheStreamLevelSentenceIsKeptWholeAndMarksTheStream) {
   const STRREC stream = translate("STREAM S1\n  PRICE 2.5\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n");
   ASSERT_TRUE(is_live(stream.extra_values()));
   EXPECT_EQ(Record{stream.extra_values()}.real(0), 2.5);
-  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{5, 5}));
+  EXPECT_EQ(standin::header_marks(stream.id()), (std::vector<Word>{1, 5, 5}));
   const Word first = stream.extra_values();
   translate("STREAM S1\n  PRICE 3\n");
   EXPECT_FALSE(is_live(first));
@@ -187,7 +189,7 @@ class EndOfInput : public StreamParagraphTest {
 };
 
 TEST_F(EndOfInput, AFeedWithoutFlowIsReported) {
-  const STRREC feed = make_stream("FEED", make_class("CONVEN", {{"MIXED"}}));
+  const STRREC feed = make_stream("FEED", mixed_class());
   const STRREC product = make_stream("PRODUCT", SCLREC{feed.stream_class()});
   product.source() = 99;
   add_section({feed, product});
@@ -202,7 +204,7 @@ TEST_F(EndOfInput, AFeedWithoutFlowIsReported) {
 }
 
 TEST_F(EndOfInput, AFlowsheetNeedsInletsAndOutlets) {
-  const SCLREC stream_class = make_class("CONVEN", {{"MIXED"}});
+  const SCLREC stream_class = mixed_class();
   const STRREC inner = make_stream("INNER", stream_class);
   inner.source() = inner.destination() = 99;
   check();
@@ -245,11 +247,57 @@ TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
   EXPECT_THAT(message_numbers(), testing::Contains(11));
 }
 
+TEST_F(StreamParagraph, InMergeModeASentenceRefusedForALaterSubstreamDropsTheSeededFlows) {
+  const SCLREC two = make_class("TWO", {{"MIXED"}, {"CISOLID"}});
+  const STRREC stream = make_stream("S1", two);
+  const SubstreamValues values = substream_of(stream, 2);
+  std::ranges::copy(std::array<Real, 3>{1, 2, 3}, values.components().begin());
+  values.total_flow() = 6;
+  values.temperature() = 300;
+  values.pressure() = 1e5;
+  settings().edit_mode() = 3;
+
+  translate("STREAM S1\n  SUBSTREAM CISOLID\n  STDVOL-FLOW WATER 1\n", two);
+  EXPECT_EQ(message_numbers(), (std::vector<Word>{18, 27}));
+  // The seeded total of 6 is shared equally.
+  EXPECT_THAT(components_of(stream, 2), testing::ElementsAre(2, 2, 2));
+}
+
 }  // namespace
 }  // namespace flowdeck
 
 namespace flowdeck {
 namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+TEST_F(StreamParagraph, NonconventionalFractionsAreNormalisedOverTheirOwnComponents) {
+  // More nonconventional components than conventional ones.
+  host::add_stream_paragraph(language, ComponentKind::nonconventional);
+  standin::declare_component_data({{"WATER", 18.015, 0.018068}}, {"COAL", "ASH", "CHAR"});
+  const SCLREC solids = make_class("SOLIDS", {{"MIXED"}, {"NC", ComponentKind::nonconventional}});
+  const STRREC stream = translate(
+      "STREAM S1\n  SUBSTREAM NC TEMP=300 MASS-FLOW=12\n  MASS-FRAC COAL 0.4 / ASH 0.3 / CHAR 0.2\n", solids);
+  EXPECT_THAT(components_of(stream, 2), Pointwise(DoubleNear(1e-12), {12 * 0.4 / 0.9, 4.0, 12 * 0.2 / 0.9}));
+  EXPECT_THAT(take_messages(), testing::ElementsAre(IsMessage(
+                                   "SDSMPR", 12, Severity::warning,
+                                   "MASS FRACTIONS OF SUBSTREAM: \"NC \" ARE NORMALIZED TO UNITY.")));
+}
+
+TEST_F(StreamParagraph, ASubstreamSentenceOfFewKeywordsLeavesTheRestMissing) {
+  using namespace standin::units_type;
+  language.add_paragraph(
+      {.keyword = "STREAM",
+       .heading = host::Heading::id,
+       .sentences = {
+           {"SUBSTREAM", 0, {host::quantity("TEMP", kTemperature), host::quantity("PRES", kPressure)}, 1}}});
+  const STRREC stream = translate("STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n");
+  // No option was given, and no names for the substream's options.
+  EXPECT_EQ(message_text(), "");
+  EXPECT_THAT(Record{stream.option_record()}.fields<Name>(0, 1), testing::ElementsAre(no_id()));
+  EXPECT_EQ(substream_of(stream).pressure(), 1e5);
+}
 
 TEST_F(StreamParagraph, AFeedHandsItsCompositionAndStateToTheFlash) {
   const STRREC stream = translate(

@@ -35,6 +35,11 @@ TEST_F(BinaryParameters, TheResolverRenamesQuietly) {
 }
 
 TEST_F(BinaryParameters, PropertyInputIsWarnedOncePerParameter) {
+  // Property input makes its flags at its first call, whatever the name.
+  EXPECT_EQ(rename("NRTL", 0).name, Name{"NRTL"});
+  ASSERT_NE(flags, 0);
+  EXPECT_EQ(Record{flags}.size(), 19);
+  EXPECT_TRUE(messages().empty());
   const Renaming first = rename("GMUQB", 0);
   const Renaming second = rename("GMUQB", 0);
   EXPECT_EQ(first.name, Name{"UNIQ"});

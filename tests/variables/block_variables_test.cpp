@@ -17,7 +17,8 @@ KeywordDefinition list_row(const char* keyword) {
       .keyword = keyword, .list_flag = 1, .default_rule = DefaultRule::use_default, .real_default = rmiss()};
 }
 
-/// The model PROBE has a sentence for each mode, with IDs of sizes and list lengths that all differ.
+/// The model PROBE has a sentence for each mode. Within a sentence, the sizes of the IDs and the number of
+/// listed IDs entered all differ.
 Sentences probe_sentences() {
   return {
       {"SCALARS", 0, {integer_row("COUNT"), real_row("TEMP"), list_row("PROFILE")}},
@@ -25,10 +26,10 @@ Sentences probe_sentences() {
       {"LISTED", 2, {id_row("STAGE"), real_row("Y")}},
       {"COUNTED", 3, {id_row("TRAY", 4), real_row("Z"), list_row("SHAPE")}},
       {"M4", 4, {id_row("FEED"), id_row("PHASE", 3), real_row("V4")}},
-      {"M5", 5, {id_row("COMP", 2), id_row("SIDE"), real_row("V5")}},
+      {"M5", 5, {id_row("COMP", 3), id_row("SIDE"), real_row("V5")}},
       {"M6", 6, {id_row("ROW", 3), id_row("COLUMN", 2), real_row("V6")}},
-      {"M7", 7, {id_row("CASE"), id_row("PASS", 2), id_row("ZONE", 3), real_row("V7")}},
-      {"M8", 8, {id_row("SHELL", 4), id_row("TUBE"), id_row("LAYER", 2), real_row("V8"), list_row("E8")}},
+      {"M7", 7, {id_row("CASE"), id_row("PASS", 4), id_row("ZONE", 3), real_row("V7")}},
+      {"M8", 8, {id_row("SHELL", 4), id_row("TUBE"), id_row("LAYER", 3), real_row("V8"), list_row("E8")}},
       {"M9", 9, {id_row("I", 2), id_row("J", 3), id_row("K", 5), real_row("V9")}},
       {"LOCKED", 0, {{.keyword = "FIXED", .access_rule = 1}, {.keyword = "NAME", .type = DataType::block}}},
       {"LINKS", 2, {{.keyword = "TO", .type = DataType::block}, real_row("W")}},
@@ -254,6 +255,40 @@ TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD").error, 1);
   EXPECT_THAT(messages().back(),
               IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
+
+  // Without a name the model is not asked, and the sentence is read as for any block.
+  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=SCALARS").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GENVAR", 13, Severity::severe, "NOT SPECIFIED FOR \"SCALARS"));
+}
+
+TEST_F(BlockVariables, APropertyResultOfZovekHasTheUnitsOfItsPropertyList) {
+  language.add_block_model("ZOVEK",
+                           {{"PROP-RESULTS", 6, {id_row("STAGE", 3), id_row("SET", 2), real_row("VALUE")}}});
+  const Word z1 = make_block("Z1", "BLOCK Z1 ZOVEK\n  PROP-RESULTS 3 2 7.5\n");
+  BLKREC{z1}.model_name() = "ZOVEK";
+  const std::string text = "BLOCKVAR BLOCK=Z1 SENTENCE=PROP-RESULTS VARIABLE=VALUE ID1=3 ID2=2";
+  EXPECT_EQ(resolve(text).units_type, 0) << "Without a property list the keyword's units stay.";
+
+  // ID2 names the property list, whose word 6 names the record of its units code.
+  const Record code = allocate(1);
+  const Record list = allocate(7);
+  list.field<Name>(2) = "2";
+  list.word(6) = code.id();
+  glob2().first_property_list() = list.id();
+  standin::use_units_set("ENG");
+  code.word(0) = standin::units_type::kPressure;
+  const Resolved pressure = resolve(text);
+  ASSERT_EQ(pressure.error, 0) << message_text();
+  EXPECT_EQ(BLKREC{z1}.real(pressure.offset), 7.5);
+  EXPECT_EQ(pressure.units_type, standin::units_type::kPressure);
+  EXPECT_NEAR(pressure.factor, 4.4482216152605 / (0.0254 * 0.0254), 1e-6);
+  EXPECT_EQ(Record{pressure.units_label_record}.field<Keyword>(1), Keyword{"PROP-RESULTS"});
+
+  // A code of 1000 or more gives the type after the thousands, and no unit of the set.
+  code.word(0) = 2000 + standin::units_type::kTemperature;
+  const Resolved temperature = resolve(text);
+  EXPECT_EQ(std::tuple(temperature.units_type, temperature.factor),
+            std::tuple(standin::units_type::kTemperature, 1.0));
 }
 
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {

@@ -5,6 +5,7 @@
 #include "shared/records/streams.h"
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
+#include "standin/routines.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -229,6 +230,40 @@ TEST_F(VaryOfBlocks, AnUnsetInputAndAnIntegerAreWarnedAbout) {
   const Record list{BLKREC{block}.vary_list()};
   EXPECT_EQ(list.word(0), 4);
   EXPECT_EQ(list.word(4), VariableTable{}.entries().count());
+
+  // A CAPE-OPEN unit keeps its values to itself.
+  standin::hooks().is_cape_open = [this](Word id) { return id == block; };
+  standin::hooks().parameter_area = [](Word, std::string_view) -> std::optional<Word> { return 2; };
+  const auto cape_open = vary(1, "SENTENCE=CONDITIONS VARIABLE=TEMP");
+  EXPECT_EQ(cape_open.second, -1);
+  EXPECT_THAT(cape_open.first, testing::IsEmpty()) << message_text();
+  standin::hooks().is_cape_open = nullptr;
+  standin::hooks().parameter_area = nullptr;
+}
+
+TEST_F(VaryOfBlocks, AResultVariableIsWarnedAboutAndEntered) {
+  // A hybrid model finds its variables itself, and says which are results.
+  constexpr Word kHybridModel = 171;
+  constexpr Word kResult = 2;
+  BLKREC{block}.model_type() = kHybridModel;
+  BLKREC{block}.real(3) = 1.5;
+  standin::provide_routine("TORVAQ", "HYM_FNDVAR", [](standin::Slots slots) {
+    slots.at(3) = 3;
+    slots.at(4) = kResult;
+    slots.at(5) = standin::units_type::kTemperature;
+  });
+  const auto [numbers, result] = vary(1, "SENTENCE=RESULTS VARIABLE=DUTY");
+  EXPECT_EQ(result, -1);
+  EXPECT_THAT(numbers, testing::ElementsAre(6));
+  EXPECT_THAT(messages()[0].lines,
+              testing::ElementsAre("      THIS VARIABLE IS A RESULT VARIABLE.  THEREFORE,",
+                                   "      IT WILL HAVE NO EFFECT ON THE RESULTS.",
+                                   "      VARY SENTENCE NUMBER \"           4\""));
+  EXPECT_THAT(messages()[0], IsMessage("AVARY", 6, Severity::warning));
+  const Word entry = IU_WSEM[31];
+  EXPECT_EQ(VariableTable{}[entry].object(), block);
+  EXPECT_EQ(VariableTable{}.details()[entry].result_flag(), kResult);
+  EXPECT_EQ(AccessVector{VectorKind::offsets}.at(-VariableTable{}[entry].offsets_position()), 3);
 }
 
 /// Variables that other libraries add, here of the host's stream variables.
@@ -241,6 +276,53 @@ class AddedVariables : public DesignSpecs {
     return row;
   }
 };
+
+TEST_F(AddedVariables, TheSyntheticDescriptionLaysOutEachObjectsRows) {
+  const auto made = [](Word type) {
+    Word description = -1;
+    IU_VAFAK(type, 900, Name{"S1"}, Name{"INFO1"}, Keyword{"CONDITIONS"}, Keyword{"TEMP"}, 3, Name{"A"},
+             Name{"B"}, Name{"C"}, description);
+    return description;
+  };
+  const auto keyword_in = [](Word text) { return Record{text}.field<Keyword>(0); };
+  const struct {
+    Word type;
+    std::vector<Word> positions;
+  } cases[] = {
+      {3, {0, 4, 5, 7}},
+      {9, {0, 4, 5, 7, 8}},
+      {14, {0, 4, 5, 6, 7, 8, 10, 12}},
+  };
+  for (const auto& each : cases) {
+    const Sentence description{made(each.type)};
+    const Record values = description.integers();
+    EXPECT_EQ(values.size(), 40);
+    for (Word row = 0; row < 8; ++row) {
+      const bool written = row < std::ssize(each.positions);
+      EXPECT_EQ(description.count(row), written ? 1 : 0) << each.type << " " << row;
+      if (written) {
+        EXPECT_EQ(description.position(row), each.positions[row]) << each.type << " " << row;
+      }
+    }
+    EXPECT_EQ(values.word(0), each.type);
+    EXPECT_EQ(values.word(4), 900);
+    const Word variable = description.value(3);
+    EXPECT_EQ(keyword_in(variable), Keyword{"TEMP"});
+    EXPECT_EQ(Record{variable}.word(3), kBlankWord);
+    if (each.type == 14) {
+      EXPECT_EQ(keyword_in(values.word(5)), Keyword{"CONDITIONS"});
+      EXPECT_THAT(values.fields<Name>(8, 3), testing::ElementsAre(Name{"A"}, Name{"B"}, Name{"C"}));
+      release(values.word(5));
+    } else {
+      EXPECT_EQ(values.field<Name>(5), each.type == 3 ? Name{"S1"} : Name{"INFO1"});
+    }
+    if (each.type != 3) {
+      EXPECT_EQ(values.word(each.positions[4]), 3);
+    }
+    release_all(std::array{variable, values.id(), description.id()});
+  }
+  EXPECT_EQ(made(5), -1);
+}
 
 TEST_F(AddedVariables, AStreamVariableIsEnteredForTheProgram) {
   const Word feed = new_stream("FEED");

@@ -87,13 +87,25 @@ TEST_F(InitialValues, ListsAndRecordsGrowAsObjectsAndParametersAreAdded) {
   EXPECT_EQ(list().word(0), 6);
   EXPECT_EQ(list().size(), 13);
   EXPECT_EQ(list().word(11), 6);
+  initialise("OB1", 7, 1.0);
+  EXPECT_EQ(list().size(), 15);
+  EXPECT_EQ(list().word(13), 7);
 
   for (const Word object : one_to(11)) initialise(Name{"OB" + std::to_string(object)}, 1, Real(object));
   const Record objects = initialisations(1);
   EXPECT_EQ(objects.word(0), 11);
   EXPECT_EQ(objects.size(), 34);
+  // The real part grows to one word more than the integer part had.
+  EXPECT_EQ(std::ssize(objects.reals()), 32);
   EXPECT_EQ(objects.reals()[11], 11.0);
   EXPECT_EQ(objects.words()[33], imiss());
+}
+
+TEST_F(InitialValues, BeyondFiveParametersTheListGrowsByAPairWhateverItsRoom) {
+  release(glob3().parameter_initial_values());
+  glob3().parameter_initial_values() = allocate(21).id();
+  for (const Word parameter : one_to(6)) initialise("OB1", parameter, 1.0);
+  EXPECT_EQ(list().size(), 23);
 }
 
 TEST_F(InitialValues, AnEntryWithoutItsRecordGetsANewOne) {

@@ -82,6 +82,41 @@ TEST_F(ObjectVariables, ValuesOfTheFlowsheetAndItsSubRecordsAreFound) {
   EXPECT_EQ(resolve("FLOWVAR SENTENCE=SETTINGS VARIABLE=PASSES").object, problem().flowsheet_record());
 }
 
+TEST_F(ObjectVariables, EachParagraphOfTheFlowsheetHasItsOwnRecord) {
+  make_flowsheet();
+  const Record flowsheet{problem().flowsheet_record()};
+  const struct {
+    Word type;
+    Word paragraph;
+    Word sub_record;
+  } kinds[] = {{23, 7700, 10}, {27, 7800, 11}, {34, 7300, 0}, {36, 7310, 2}, {37, 7315, 3}, {38, 7320, 4},
+               {39, 7330, 5},  {40, 7335, 6},  {41, 7340, 7}, {42, 7345, 8}, {43, 7350, 9}, {35, 7305, -1}};
+  for (const auto& [type, paragraph, sub_record] : kinds) {
+    const std::string keyword = "PAR" + std::to_string(type);
+    if (paragraph != 7300)
+      language.add_paragraph({.keyword = keyword, .sentences = kSettings, .number = paragraph});
+    define_type(type, "VAR" + std::to_string(type), addressed({}));
+    // Each record has its data at a word of its own; the stand-alone one from its first word.
+    const Word start = sub_record < 0 ? 0 : sub_record + 3;
+    const Real tolerance = static_cast<Real>(type) / 8;
+    const Record record = record_of_values((paragraph == 7300 ? "OPTIONS" : keyword) + "\n SETTINGS LIMIT=" +
+                                               std::to_string(type) + " STEP=" + std::to_string(tolerance),
+                                           start);
+    if (sub_record < 0) {
+      glob2().standalone_paragraph() = record.id();
+    } else {
+      record.word(1) = start;
+      release(std::exchange(flowsheet.word(kListStart + sub_record), record.id()));
+    }
+    const std::string prefix = "VAR" + std::to_string(type) + " SENTENCE=SETTINGS VARIABLE=";
+    const Resolved limit = resolve(prefix + "LIMIT");
+    ASSERT_EQ(limit.error, 0) << type << "\n" << message_text();
+    EXPECT_EQ(std::tuple(limit.object, limit.area, value_of(limit)), std::tuple(record.id(), 1, Real(type)))
+        << type;
+    EXPECT_EQ(value_of(resolve(prefix + "STEP")), tolerance) << type;
+  }
+}
+
 TEST_F(ObjectVariables, EachNamedParagraphObjectHasItsDataWhereItsKindSays) {
   const struct {
     Word type;
@@ -215,6 +250,12 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   EXPECT_EQ(Record{labelled.units_label_record}.field<Name>(0), Name{"MMBTU"});
   EXPECT_EQ(labelled.factor, 1.0);
 
+  // The table has two units, so there is no unit 9.
+  code.word(0) = 9005;
+  const Resolved beyond = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(beyond.error, beyond.units_type), std::tuple(0, 5));
+  EXPECT_EQ(Record{beyond.units_label_record}.field<Name>(0), Name{});
+
   code.word(0) = kPressure;
   standin::use_units_set("ENG");
   const Resolved global = resolve("CODED CODED=CODED OWNER=OWNER");
@@ -227,8 +268,9 @@ TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {
   // 30 common sentences and 2 of the model: the values lie in the order 25 to 30, 5 to 23, 31, 32.
   std::vector<standin::SentenceDefinition> common;
   for (Word number = 1; number <= 30; ++number) {
-    common.push_back({.keyword = "S" + std::to_string(number),
-                      .keyword_table = language.add_keywords({integer_row("N"), real_row("R")})});
+    std::vector<KeywordDefinition> rows{integer_row("N"), real_row("R")};
+    if (number == 3) rows.insert(rows.begin(), integer_row("ID"));
+    common.push_back({.keyword = "S" + std::to_string(number), .keyword_table = language.add_keywords(rows)});
   }
   standin::define_sentences(23'000, common);
   standin::define_sentences(
@@ -262,6 +304,17 @@ TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {
     ASSERT_EQ(r.error, 0) << designation << "\n" << message_text();
     EXPECT_EQ(std::pair(r.area, r.offset), std::pair(area, offset)) << designation;
   }
+
+  // Sentence 3 lists named streams from the word that word 11 gives: a count, then eight words an entry,
+  // the stream first. Its offsets count from the record, not from the data.
+  cost_block.word(11) = 40;
+  cost_block.word(40) = 2;
+  cost_block.word(41) = 3;
+  cost_block.word(49) = 7;
+  const Resolved listed = resolve("COSTVAR COST=K1 SENTENCE=S3 VARIABLE=N ID1=7");
+  EXPECT_EQ(std::tuple(listed.error, listed.area, listed.offset), std::tuple(0, 1, 40 + 8 * 2 + 2 - 8));
+  EXPECT_EQ(resolve("COSTVAR COST=K1 SENTENCE=S3 VARIABLE=N ID1=5").error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GENVAR", 6, Severity::error, "\"5 \" (ID1) IS NOT A VALID"));
 }
 
 TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
@@ -297,10 +350,12 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   EXPECT_EQ(std::tuple(result.offset, result.result_flag), std::tuple(1 - 2 + 200, 2));
   EXPECT_EQ(resolve("SENSOR SENSOR=X1 VARIABLE=NOISE").offset, 3 - 2 + 200);
 
-  // A list named by the sentence is searched as entered.
-  EXPECT_EQ(resolve("SENSOR SENSOR=X1 SENTENCE=INPUT VARIABLE=TEMP").error, 1);
-  EXPECT_THAT(messages().back(),
-              IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
+  // A list named by the sentence is searched as entered; a sentence that names no list finds nothing.
+  for (const char* sentence : {"INPUT", "LIMITS"}) {
+    EXPECT_EQ(resolve(std::string{"SENSOR SENSOR=X1 SENTENCE="} + sentence + " VARIABLE=TEMP").error, 1);
+    EXPECT_THAT(messages().back(),
+                IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
+  }
   for (const Word record : Record{sensor.word(30)}.words()) release(record);
   for (const Word record : Record{sensor.word(31)}.words()) release(record);
   release(sensor.word(30));
@@ -360,6 +415,7 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
   layout.field<Name>(9) = "T1";
   layout.field<Name>(11) = "T1";
   layout.field<Name>(13) = "T2";
+  layout.field<Name>(7) = "T1";  // The words before the list, which no stream number may reach.
   standin::add_object("SS1", HDKIND::block, steamer.id());
   const Record systems = allocate(9);
   systems.word(0) = 1;
@@ -371,6 +427,7 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
   EXPECT_EQ(std::pair(second.area, second.offset), std::pair(Word{2}, Word{1 + 5 - 3 + 2}));
   EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2").offset, 3 + 5 - 3 + 1);
   for (const auto& [text, number] : {std::pair{"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2 STREAM=2", 9},
+                                     {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=0", 9},
                                      {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T3", 8},
                                      {"SENTENCE=FEEDS VARIABLE=FLOW UNIT=T1", 10}}) {
     EXPECT_EQ(resolve(std::string{"STEAMVAR BLOCK=SS1 "} + text).error, 1) << text;

@@ -22,6 +22,7 @@ class PropertyParameters : public EngineTest {
         {51, {"PARAM", "COMPONENT", "DATA-SET", "ELEMENT", "LABEL", "EO-NAME"}},
         {52, {"PARAM", "COMPONENT", "DATA-SET", "LABEL"}},
         {53, {"PARAM", "COMPONENT1", "COMPONENT2", "DATA-SET", "ELEMENT", "LABEL"}},
+        {55, {"PARAM", "COMPONENT1", "COMPONENT2", "COMPONENT3", "DATA-SET", "LABEL"}},
     });
     std::vector<standin::DeclaredComponent> components;
     for (const Word k : one_to(10)) components.push_back({Name{"C" + std::to_string(k)}});
@@ -145,6 +146,9 @@ TEST_F(PropertyParameters, FaultsAreRejectedAndLeaveNothingBehind) {
       {parameter(51, "PLXANT").name(2, "WATER"), 24, "\"WATER \" IS AN INVALID COMPONENT ID."},
       {parameter(53, "NRTL").name(2, "C1"), 25, "\"COMPONENT2 \""},
       {parameter(53, "NRTL").name(2, "C1").name(3, "C11"), 26, "\"C11 \" IS AN INVALID COMPONENT ID."},
+      {parameter(55, "NRTL").name(2, "C1").name(3, "C2"), 27, "VALUE FOR \"COMPONENT3 \" IS REQUIRED."},
+      {parameter(55, "NRTL").name(2, "C1").name(3, "C2").name(4, "C0"), 28,
+       "\"C0 \" IS AN INVALID COMPONENT ID."},
       {parameter(51, "PLXANT").name(2, "C1").integer(3, 0), 54, "DATA SET NUMBER \" 0\" IS NOT VALID"},
       {parameter(51, "PLXANT").name(2, "C1").integer(4, 4), 55, "ELEMENT NUMBER \" 4\" IS NOT BETWEEN 1 AND"},
       {parameter(51, "PLXANT").name(2, "C1").integer(4, -1), 55, "ELEMENT NUMBER \" -1\""},
@@ -155,8 +159,7 @@ TEST_F(PropertyParameters, FaultsAreRejectedAndLeaveNothingBehind) {
     EXPECT_THAT(records_left_by([&] { result = resolve(id); }), testing::IsEmpty()) << each.number;
     EXPECT_EQ(result.error, 1) << each.number;
     ASSERT_FALSE(messages().empty());
-    EXPECT_THAT(messages().back(),
-                IsMessage("GETADD", each.number, Severity{messages().back().severity}, each.phrase));
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", each.number, Severity::severe, each.phrase));
     each.description.release();
   }
 }
@@ -232,6 +235,16 @@ TEST_F(PropertyParameters, AVaryOfAVectorOfOneElementEntersThatElement) {
   // What stays is the parameter's name and its label, which the entry now holds; the vectors are gone.
   EXPECT_THAT(left, testing::UnorderedElementsAre(
                         entry.object(), flowsheet_options().variable_details()[row].label_record()));
+  description.release();
+}
+
+TEST_F(PropertyParameters, AVaryOfSeveralElementsIsRejectedWithTheRecordsMadeForIt) {
+  Description description = parameter(52, "CPIG").name(2, "C3");
+  const Word sentence = description.make();
+  Word result = 0;
+  EXPECT_THAT(records_left_by([&] { IU_AVARY(sentence, result, 3); }), testing::IsEmpty());
+  EXPECT_EQ(result, 2);
+  EXPECT_THAT(messages().back(), IsMessage("AVARY", 1, Severity::severe, "A VECTOR OF \" 5\" VARIABLES."));
   description.release();
 }
 

@@ -94,6 +94,7 @@ TEST_F(ReactionVariables, ACustomReactionNamesItsVariable) {
   EXPECT_EQ(label.word(0), 1);
   EXPECT_EQ(unpack(label.words(1, 6)), "MOD-VAR     RATE-CONST  ");
   EXPECT_EQ(label.field<Name>(8), Name{"K1"});
+  EXPECT_EQ(label.word(14), 0);
   EXPECT_EQ(label.field<Name>(15), Name{"A"});
   EXPECT_EQ(label.field<Name>(18), Name{"B"});
   EXPECT_TRUE(messages().empty());
@@ -112,15 +113,16 @@ TEST_F(ReactionVariables, WhatIsNoReactionOrHasNoTableIsRejected) {
   const Word holder = reaction(kPowerLaw);
   Record{holder}.field<Name>(3) = "FEED";
   const Word unknown_kind = reaction(12);
-  for (const auto& [description, number, phrase] :
-       {std::tuple{of(50, -holder), 21, "\"FEED \" IS NOT A VALID REACTION ID."},
-        {of(50, unknown_kind).text(2, "RATE").text(3, "K"), 53, "REACTION TYPE \" 12\" NOT FOUND"}}) {
+  for (const auto& [description, number, severity, phrase] :
+       {std::tuple{of(50, -holder), 21, Severity::severe, "\"FEED \" IS NOT A VALID REACTION ID."},
+        {of(50, unknown_kind).text(2, "RATE").text(3, "K"), 53, Severity::table_fault,
+         "REACTION TYPE \" 12\" NOT FOUND"}}) {
     Description copy = description;
     const Word id = copy.make();
     Resolved result;
     EXPECT_THAT(records_left_by([&] { result = resolve(id); }), testing::IsEmpty());
     EXPECT_EQ(result.error, 1);
-    EXPECT_THAT(messages().back(), IsMessage("GETADD", number, Severity{messages().back().severity}, phrase));
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", number, severity, phrase));
     copy.release();
   }
 }

@@ -66,6 +66,13 @@ TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {
   EXPECT_EQ(standin::pushed_levels(), 0);
 }
 
+TEST_F(Resolver, AGivenObjectMustBeARecord) {
+  const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1");
+  EXPECT_EQ(resolve_description(paragraph.first_sentence(), 0, {.type = 16}).error, 0);
+  EXPECT_EQ(resolve_description(paragraph.first_sentence(), 0, {.type = 20}).error, 1);
+  EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT INFORMATION"));
+}
+
 TEST_F(Resolver, Type64IsResolvedAs50) {
   EXPECT_EQ(resolve_in_mode_0(64).type, 50);
   EXPECT_EQ(resolve("CUSTRXN OBJECT=B1").type, 50);

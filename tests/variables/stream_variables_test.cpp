@@ -1,3 +1,5 @@
+#include "flowdeck/editing.h"
+#include "host/streams.h"
 #include "shared/records/components.h"
 #include "shared/records/streams.h"
 #include "variables/variables_fixture.h"
@@ -26,18 +28,19 @@ class StreamVariables : public VariablesTest {
     define_state_names();
     define_types();
 
-    const auto material = allocate<SCLREC>(SCLREC::size_for(2, 0));
-    material.substream_count() = 2;
-    add_substream(material, 1, "MIXED", conventional, {});
-    add_substream(material, 2, "NCPSD", nonconventional, {attribute("SIZES", "PSD", {{3, 1}, {2, 4}})});
-    s1 = add_stream("S1", material, 1000);
+    const SCLREC material = host::make_class(
+        "MATERIAL",
+        {{"MIXED"}, {"NCPSD", nonconventional, {attribute("SIZES", "PSD", {{3, 1}, {2, 4}}).id()}}});
 
     const auto energy = allocate<SCLREC>(SCLREC::size_for(0, 1));
+    energy.name() = "ENERGY";
     energy.attribute_count() = 1;
     const ATTREC load = attribute("LOAD", "WORK", {{2, 1}, {4, 3}});
     energy.attributes()[1].name() = "LOAD";
     energy.attributes()[1].record() = load.id();
     energy.attributes()[1].value_count() = energy.value_count() = 6;
+    problem().stream_classes().append(energy);
+    s1 = add_stream("S1", material, 1000);
     s2 = add_stream("S2", energy, 5000);
   }
 
@@ -56,35 +59,14 @@ class StreamVariables : public VariablesTest {
     return record;
   }
 
-  static void add_substream(const SCLREC& stream_class, Word position, const Name& name, ComponentKind kind,
-                            const std::vector<ATTREC>& attributes) {
-    const auto descriptor = allocate<PSCREC>(PSCREC::size_for(std::ssize(attributes)));
-    descriptor.component_value_count() =
-        component_counts().plain_values(kind) + component_counts().attribute_values(kind);
-    for (const ATTREC& record : attributes) {
-      const AttributeEntry entry = descriptor.attributes()[++descriptor.attribute_count()];
-      entry.name() = record.name();
-      entry.record() = record.id();
-      entry.value_count() = record.value_count();
-      entry.offset() = descriptor.attribute_value_count();
-      descriptor.attribute_value_count() += record.value_count();
-    }
-    const SubstreamEntry entry = stream_class.substreams()[position];
-    entry.name() = name;
-    entry.substream_class() = descriptor.id();
-    entry.component_kind() = kind;
-    entry.value_count() = descriptor.component_value_count() + descriptor.attribute_value_count();
-    entry.offset() = stream_class.value_count();
-    stream_class.value_count() += entry.value_count();
-  }
-
-  /// Real k of the stream holds `first + k`.
-  static Word add_stream(std::string_view name, const SCLREC& stream_class, Real first) {
-    const auto stream = allocate<STRREC>(STRREC::kSize, stream_class.value_count());
-    stream.name() = Name{name};
-    stream.stream_class() = stream_class.id();
+  /// A stream of the class, made as a STREAM paragraph makes it; its real k then holds `first + k`.
+  static Word add_stream(const Name& name, const SCLREC& stream_class, Real first) {
+    HIERDT{top_level()}.default_stream_class() = stream_class.id();
+    Word id = 0;
+    IU_CREDAN(name, id);
+    const STRREC stream{id};
     for (Word k = 0; k < stream_class.value_count(); ++k) stream.real(k) = first + static_cast<Real>(k);
-    return standin::add_object(name, HDKIND::stream, stream.id());
+    return id;
   }
 
   void define_attribute_types() {
@@ -291,6 +273,7 @@ TEST_F(StreamVariables, RejectionsChangeNothing) {
   } cases[] = {
       {"STRMVAR STREAM=S1 SUBSTREAM=CISOLID VARIABLE=TEMP", 3,
        "\"CISOLID \" IS NOT A SUBSTREAM OF STREAM \"S1 \"."},
+      {"STRMVAR STREAM=S2 VARIABLE=TEMP", 3, "\"MISSING \" IS NOT A SUBSTREAM OF STREAM \"S2 \"."},
       {"STRMVAR STREAM=S1 VARIABLE=COLOUR", 4, "\"COLOUR \" IS AN INVALID VARIABLE NAME."},
       {"STRMVAR STREAM=S1", 1, "VALUE FOR \"VARIABLE \" IS REQUIRED."},
       {"MOLEFLOW STREAM=S1 SUBSTREAM=NCPSD COMPONENT=ASH", 5, "MOLE FLOW NOT ALLOWED"},
@@ -363,13 +346,29 @@ TEST_F(StreamVariables, AnAttributeObjectIsAddressedThroughItsTypesSentences) {
   for (const char* keyword : {"SENTENCE", "VARIABLE"}) rows.push_back(text_row(keyword));
   define_type(12, "ATTROBJ", rows);
 
-  const Record object = record_of_values("PSDPAR\n LIMITS LOWER=0.125 UPPER=0.25", 20);
-  object.word(7) = 20;
-  object.field<Name>(2) = "PSD";
-  standin::add_object("A1", HDKIND::block, object.id());
+  // An object of the type, with the values of its LIMITS sentence from its word `start`.
+  const auto attribute_object = [this](const char* name, const Name& type, const std::string& values,
+                                       Word start) {
+    const Record object = record_of_values("PSDPAR\n LIMITS " + values, start);
+    object.word(7) = start;
+    object.field<Name>(2) = type;
+    standin::add_object(name, HDKIND::block, object.id());
+    return object;
+  };
+  const Record object = attribute_object("A1", "PSD", "LOWER=0.125 UPPER=0.25", 20);
   const Resolved upper = resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER");
   ASSERT_EQ(upper.error, 0) << message_text();
   EXPECT_EQ(std::pair(upper.object, value_at(upper)), std::pair(object.id(), 0.25));
+
+  // A stream attribute's type is one of the stream attribute types.
+  define_type(13, "SATTROBJ", rows);
+  tables().stream_attribute_types() = standin::define_table(21'001, {2, 1, 1}, {{{1, "WORK"}, {2, limits}}});
+  const Record work = attribute_object("A2", "WORK", "LOWER=0.5 UPPER=0.75", 30);
+  const Resolved lower = resolve("SATTROBJ OBJECT=A2 SENTENCE=LIMITS VARIABLE=LOWER");
+  ASSERT_EQ(lower.error, 0) << message_text();
+  EXPECT_EQ(std::pair(lower.object, value_at(lower)), std::pair(work.id(), 0.5));
+  EXPECT_EQ(resolve("ATTROBJ OBJECT=A2 SENTENCE=LIMITS VARIABLE=LOWER").error, 1);
+  EXPECT_EQ(resolve("SATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=LOWER").error, 1);
 
   object.field<Name>(2) = "EMPTY";
   EXPECT_EQ(resolve("ATTROBJ OBJECT=A1 SENTENCE=LIMITS VARIABLE=UPPER").error, 1);

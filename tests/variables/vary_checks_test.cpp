@@ -244,6 +244,16 @@ TEST_F(VaryChecks, VariablesOfCustomModelsAreToldApartByTheirNames) {
   offsets[2] = 8;
   standin::hooks().is_custom_model = nullptr;
   EXPECT_EQ(same(1, 3), 0);
+
+  // A reaction of the custom-model environment counts as one only where its entry names its variable.
+  codes.assign(3, 5021);
+  offsets.assign(3, 7);
+  standin::hooks().is_custom_reaction = [&](Word id) { return id == block; };
+  EXPECT_EQ(same(1, 3), 0);
+  EXPECT_EQ(same(1, 2), 0);
+  Entries<ACCTB2>{details.data(), kWidth, 3}[1].variable_name_record() = 0;
+  EXPECT_EQ(same(1, 2), 1);
+  standin::hooks().is_custom_reaction = nullptr;
   release_all(names);
   release(block);
 }

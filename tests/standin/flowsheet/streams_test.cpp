@@ -1,5 +1,6 @@
 #include "shared/records/streams.h"
 
+#include "host/streams.h"
 #include "shared/records/components.h"
 #include "standin/flowsheet.h"
 #include "support/engine_test.h"
@@ -13,13 +14,14 @@ using enum ComponentKind;
 
 /// MIXED has 3 + 9 + 2 values. COALS has 2 + 9 + 14, and then 1 of MOIST and 3 of SIZES.
 struct StreamStructure : EngineTest {
-  StreamStructure() {
+  static SCLREC coal_streams() {
     standin::declare_components({"WATER", {"POLYMER", {{"MOMENTS", 2}}}, "ETHANOL"},
                                 {{"ASH", {{"GENANAL", 3}}}, {"COAL", {{"PROXANAL", 4}, {"ULTANAL", 7}}}});
-    stream_class.substream_count() = 2;
-    add_substream(1, "MIXED", conventional, {});
-    add_substream(2, "COALS", nonconventional,
-                  {attribute("MOIST", "WETNESS", 1), attribute("SIZES", "PSD", 3)});
+    return host::make_class("COALY",
+                            {{"MIXED"},
+                             {"COALS",
+                              nonconventional,
+                              {attribute("MOIST", "WETNESS", 1).id(), attribute("SIZES", "PSD", 3).id()}}});
   }
 
   static ATTREC attribute(const Name& name, const Name& type, Word values) {
@@ -31,30 +33,7 @@ struct StreamStructure : EngineTest {
     return record;
   }
 
-  void add_substream(Word position, const Name& name, ComponentKind kind,
-                     const std::vector<ATTREC>& attributes) {
-    const auto descriptor = allocate<PSCREC>(PSCREC::size_for(std::ssize(attributes)));
-    descriptor.component_value_count() =
-        component_counts().plain_values(kind) + component_counts().attribute_values(kind);
-    for (const ATTREC& record : attributes) {
-      const Word row = ++descriptor.attribute_count();
-      const AttributeEntry entry = descriptor.attributes()[row];
-      entry.name() = record.name();
-      entry.record() = record.id();
-      entry.value_count() = record.value_count();
-      entry.offset() = descriptor.attribute_value_count();
-      descriptor.attribute_value_count() += record.value_count();
-    }
-    const SubstreamEntry entry = stream_class.substreams()[position];
-    entry.name() = name;
-    entry.substream_class() = descriptor.id();
-    entry.component_kind() = kind;
-    entry.value_count() = descriptor.component_value_count() + descriptor.attribute_value_count();
-    entry.offset() = stream_class.value_count();
-    stream_class.value_count() += entry.value_count();
-  }
-
-  SCLREC stream_class = allocate<SCLREC>(SCLREC::size_for(2, 0));
+  SCLREC stream_class = coal_streams();
   StreamLayout layout{stream_class};
 };
 
