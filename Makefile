@@ -4,10 +4,14 @@ export JOBS
 export CMAKE_BUILD_PARALLEL_LEVEL = $(JOBS)
 export CTEST_PARALLEL_LEVEL = $(JOBS)
 
-.PHONY: all test bench fuzz lint format clean packages
+.PHONY: all run test bench fuzz lint format clean packages
 
 all: build/release/build.ninja
 	cmake --build --preset release
+
+run: build/release/build.ninja
+	cmake --build --preset release --target flowdeck-host
+	build/release/flowdeck-host examples/inputs/plant.inp examples/inputs/plant_edit.inp
 
 test: build/release/build.ninja build/sanitize/build.ninja
 	cmake --build --preset release --target all checks

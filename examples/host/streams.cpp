@@ -109,15 +109,22 @@ STRREC make_stream(const Name& name, const SCLREC& stream_class) {
 
 void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
              const SCLREC& stream_class) {
-  constexpr Word kPorts = 22;
+  // The words that the engine and the library read in every block come first, then its names, then its
+  // ports, so that deleting the block reads only its own words.
+  constexpr Word kNamesOffset = 60;
+  constexpr Word kNameWords = 20;
+  constexpr Word kPorts = kNamesOffset + kNameWords;
   const Word count = std::ssize(inlets) + std::ssize(outlets);
   auto made = allocate<BLKREC>(kPorts + count);
   made.kind() = node_kinds().block();
+  made.names_offset() = kNamesOffset;
+  made.name() = block;
   made.inlet_count() = std::ssize(inlets);
   made.inlets_offset() = kPorts;
   made.outlet_count() = std::ssize(outlets);
   made.outlets_offset() = kPorts + std::ssize(inlets);
   standin::add_object(trimmed(block), HDKIND::block, made.id());
+  ++problem().block_count();
   const Word id = made.id();
   for (const Word i : one_to(std::ssize(inlets))) {
     const Word stream = stream_named(inlets[i - 1], stream_class);

@@ -1,0 +1,256 @@
+#include "host/program.h"
+
+#include <algorithm>
+#include <map>
+
+#include "flowdeck/flowdeck.h"
+#include "host/component_data.h"
+#include "host/convergence_language.h"
+#include "host/delete_paragraph.h"
+#include "host/design_specs.h"
+#include "host/engine.h"
+#include "host/reader.h"
+#include "host/stream_language.h"
+#include "host/streams.h"
+#include "platform/store.h"
+#include "shared/areas.h"
+#include "shared/hierarchy.h"
+#include "shared/markers.h"
+#include "shared/messages.h"
+#include "shared/records/keyword_tables.h"
+#include "shared/text.h"
+#include "standin/flowsheet.h"
+#include "standin/io_units.h"
+#include "standin/messages.h"
+
+namespace flowdeck::host {
+namespace {
+
+constexpr Word kReadbackUnit = 46;
+constexpr Word kEditRun = 1;
+constexpr Word kEditRecordWords = 60;
+constexpr Word kSimulationRun = 1;
+
+/// The one stream class of the host's flowsheets: a MIXED substream of the components declared.
+SCLREC stream_class(Plant& plant) {
+  if (plant.stream_class == 0) plant.stream_class = make_class("CONVEN", {{"MIXED"}}).id();
+  return SCLREC{plant.stream_class};
+}
+
+void connect_flowsheet(const Paragraph& paragraph, Plant& plant) {
+  connect_blocks(paragraph, stream_class(plant));
+}
+
+void translate_stream(const Paragraph& paragraph, Plant& plant) {
+  constexpr Word kTranslate = 1;
+  Word id = paragraph.id();
+  if (find_stream(paragraph.object()) == 0) make_stream(paragraph.object(), stream_class(plant));
+  IU_SDSMPR(0, kTranslate, 0, id);
+}
+
+constexpr Reporter kReporter{"HOSTRUN"};
+
+/// The engine's parser checks the method before the library sees the paragraph.
+bool names_a_method(const Paragraph& paragraph) {
+  Name method;
+  std::ranges::copy(std::span{paragraph.identity().words}.last(std::size(method.words)),
+                    method.words.begin());
+  if (Table<MethodRow>{tables().convergence_methods()}.find(method) != 0) return true;
+  kReporter.report(1, Severity::severe, line(in_quotes(trimmed(method)), " IS NOT A CONVERGENCE METHOD."),
+                   line("PARAGRAPH IGNORED."));
+  return false;
+}
+
+void add_design_spec(const Paragraph& paragraph, Plant& plant) {
+  const VariedVariable varied = translate_design_spec(paragraph);
+  if (varied.entry != 0) plant.variables.push_back(varied.report);
+}
+
+void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
+  if (!names_a_method(paragraph)) return;
+  if (const Word block = translate_convergence(paragraph)) plant.convergence_blocks.push_back(block);
+}
+
+/// Removes the blocks and then the streams that the paragraph names, with all that refers to them.
+void delete_objects(const Paragraph& paragraph, Plant& plant) {
+  constexpr Word kIds = 1;
+  for (const Sentence sentence : paragraph.sentences()) {
+    const bool blocks = sentence.number() == code_of(DeleteSentence::block);
+    if (!blocks && sentence.number() != code_of(DeleteSentence::stream)) continue;
+    for (const Name& name : sentence.values<Name>(kIds)) {
+      plant.named_for_deletion.emplace(blocks ? "BLOCK" : "STREAM", trimmed(name));
+    }
+  }
+  constexpr Word kBlocks = 1;
+  constexpr Word kStreams = 2;
+  constexpr Word kMovedNowhere = 0;
+  IU_DLBKST(kBlocks, paragraph.id(), kMovedNowhere);
+  IU_DLBKST(kStreams, paragraph.id(), kMovedNowhere);
+}
+
+/// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
+/// Design specs come before streams, since both give the engine a table of substream keywords, and the
+/// STREAM paragraph's must be the one that stays.
+constexpr Translator kTranslators[] = {
+    {.keyword = "DESIGN-SPEC", .define = add_design_spec_paragraph, .translate = add_design_spec},
+    {.keyword = "COMP-DATA",
+     .define = add_component_data_paragraph,
+     .translate = [](const Paragraph& paragraph, Plant&) { declare_components(paragraph); }},
+    {.keyword = "FLOWSHEET", .define = add_flowsheet_paragraph, .translate = connect_flowsheet},
+    {.keyword = "STREAM",
+     .define = [](Language& language) { add_stream_paragraph(language); },
+     .translate = translate_stream,
+     .packed = true},
+    {.keyword = "CONVERGENCE", .translate = add_convergence_block, .packed = true},
+    {.keyword = "DELETE",
+     .define = [](Language& language) { add_delete_paragraph(language); },
+     .translate = delete_objects},
+};
+
+/// The kinds of object that the report on an edit names.
+constexpr std::pair<HDKIND, const char*> kShownKinds[] = {
+    {HDKIND::block, "BLOCK"},
+    {HDKIND::stream, "STREAM"},
+    {HDKIND::design_spec, "DESIGN-SPEC"},
+    {HDKIND::convergence_block, "CONVERGENCE"},
+    {HDKIND::calculator_block, "CALCULATOR"},
+    {HDKIND::transfer_block, "TRANSFER"},
+    {HDKIND::sequence, "SEQUENCE"},
+};
+
+Objects objects_of_flowsheet() {
+  Objects objects;
+  for (const auto& [kind, label] : kShownKinds) {
+    for (const Word id : objects_below(top_level(), kind)) objects.emplace(label, trimmed(local_name(id, 8)));
+  }
+  return objects;
+}
+
+/// Mode 1 packing. A sentence that cannot be packed has been reported.
+bool packed(const Paragraph& paragraph) {
+  IU_PAKSEN(paragraph.id());
+  return parser().sentences_to_pack() == 0;
+}
+
+/// The translators of the paragraphs, by paragraph number.
+class Translators {
+ public:
+  Translators() {
+    add_sample_paragraphs(language_);
+    for (const Translator& translator : kTranslators) {
+      if (translator.define) translator.define(language_);
+      const PKWTable paragraphs{tables().paragraphs()};
+      by_number_[paragraphs[paragraphs.find(Keyword{translator.keyword})].paragraph_number()] = &translator;
+    }
+  }
+
+  /// Reads every paragraph of the text and hands each to its translator.
+  void translate(std::string_view text, Plant& plant) const {
+    Reader reader{text};
+    while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
+      Word id = paragraph->id();
+      const auto found = by_number_.find(paragraph->number());
+      if (found != by_number_.end() && (!found->second->packed || packed(*paragraph))) {
+        found->second->translate(*paragraph, plant);
+      }
+      if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
+    }
+  }
+
+ private:
+  Language language_;
+  std::map<Word, const Translator*> by_number_;
+};
+
+/// Messages reach the standard output by another road, so what comes before them goes out first.
+void heading(std::ostream& out, std::string_view title) { out << "\n=== " << title << std::endl; }
+
+/// What an engine does once the whole input is read: the checks that need every stream, then the set-up.
+void finish_input() {
+  constexpr Word kEndOfInputChecks = 3;
+  // Their messages are about no line of the input.
+  parser().item_line() = 0;
+  Word no_paragraph = 0;
+  IU_SDSMPR(0, kEndOfInputChecks, 0, no_paragraph);
+  IU_MLCINI();
+}
+
+void print_plant(const Plant& plant, std::ostream& out) {
+  heading(out, "STREAMS");
+  print_streams(out);
+  heading(out, "CONVERGENCE BLOCKS");
+  for (const Word block : plant.convergence_blocks) {
+    for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
+  }
+  heading(out, "VARIABLES");
+  for (const std::string& variable : plant.variables) out << "  " << variable << '\n';
+}
+
+/// Sets the engine up for a second input that edits the flowsheet of the first.
+void begin_edit_run() {
+  settings().edit_mode() = kEditRun;
+  if (edit_marks().record_id() == 0) edit_marks().record_id() = allocate(kEditRecordWords).id();
+  readback_settings().echoes_removals() = 1;
+  standin::capture_unit(kReadbackUnit);
+}
+
+void print_objects(const Objects& objects, std::ostream& out) {
+  for (const auto& [kind, name] : objects) out << "  " << padded(kind, 12) << name << '\n';
+}
+
+/// What the edit named and removed, and what went with it.
+void print_removed(const Objects& before, const Plant& plant, std::ostream& out) {
+  const Objects after = objects_of_flowsheet();
+  Objects deleted;
+  Objects went_with_them;
+  for (const auto& object : before) {
+    if (after.contains(object)) continue;
+    (plant.named_for_deletion.contains(object) ? deleted : went_with_them).insert(object);
+  }
+  heading(out, "DELETED");
+  print_objects(deleted, out);
+  heading(out, "WENT WITH THEM");
+  print_objects(went_with_them, out);
+}
+
+void print_readback(std::ostream& out) {
+  IU_MMDOUT(imiss(), 0, nullptr, 0.0);
+  heading(out, "READBACK");
+  // Lines of 80 columns, shown without the blanks that fill them.
+  for (const std::string& text : standin::captured_lines(kReadbackUnit)) {
+    out << std::string_view{text}.substr(0, text.find_last_not_of(' ') + 1) << '\n';
+  }
+}
+
+bool drew_an_error() {
+  return std::ranges::any_of(standin::recorded_messages(), [](const standin::RecordedMessage& message) {
+    return message.severity <= code_of(Severity::error);
+  });
+}
+
+}  // namespace
+
+Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
+  start_engine();
+  settings().run_mode() = kSimulationRun;
+  const Translators translators;
+  Plant plant;
+  heading(out, "INPUT");
+  translators.translate(inputs.input, plant);
+  heading(out, "END OF INPUT");
+  finish_input();
+  print_plant(plant, out);
+
+  if (inputs.edit) {
+    begin_edit_run();
+    const Objects before = objects_of_flowsheet();
+    heading(out, "EDIT");
+    translators.translate(*inputs.edit, plant);
+    print_removed(before, plant, out);
+    print_readback(out);
+  }
+  out.flush();
+  return drew_an_error() ? Outcome::error : Outcome::sound;
+}
+
+}  // namespace flowdeck::host

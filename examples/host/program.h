@@ -1,0 +1,59 @@
+/// The example host as a program: it translates an input, then edits what came of it, and shows both.
+///
+///     flowdeck-host plant.inp plant_edit.inp
+///
+/// Messages go to standard output as the library writes them, each with its input line, between the
+/// program's own headings.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/language.h"
+#include "shared/records/sentences.h"
+
+namespace flowdeck::host {
+
+/// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT").
+using Objects = std::set<std::pair<std::string, std::string>>;
+
+/// What the translators made, for the report at the end of the input, and what an edit named.
+struct Plant {
+  /// The class of the streams that the flowsheet makes; 0 until the first is made.
+  Word stream_class = 0;
+  std::vector<Word> convergence_blocks;
+  /// A line for each variable that a VARY named, as its translator describes it.
+  std::vector<std::string> variables;
+  Objects named_for_deletion;
+};
+
+/// What the program does with the paragraphs of one keyword. A paragraph that has no translator is read and
+/// checked, and then released.
+struct Translator {
+  const char* keyword;
+  /// Defines the paragraph; none for one of the host's sample paragraphs.
+  void (*define)(Language& language) = nullptr;
+  /// May release the paragraph; the program releases what is left.
+  void (*translate)(const Paragraph& paragraph, Plant& plant) = nullptr;
+  /// Whether it takes the paragraph after mode 1 packing rather than as entered.
+  bool packed = false;
+};
+
+/// The input text, and the text of an edit run of it.
+struct Inputs {
+  std::string input;
+  std::optional<std::string> edit;
+};
+
+enum class Outcome : int { sound = 0, error = 1, unreadable = 2 };
+
+/// Starts the engine, runs the inputs through the library and prints what came of them to `out`, which is the
+/// standard output, where the engine's messages go too. The outcome is an error when a message of severity
+/// error or worse was written.
+Outcome run_inputs(const Inputs& inputs, std::ostream& out);
+
+}  // namespace flowdeck::host
