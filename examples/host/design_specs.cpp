@@ -78,6 +78,9 @@ void add_variable_types(Language& language) {
   tables().variable_types() = 0;
 
   using namespace standin::units_type;
+  // A language with a STREAM paragraph has its substream table already; the same table names stream
+  // variables.
+  if (system_definition().substream_keywords(ComponentKind::conventional) != 0) return;
   system_definition().substream_keywords(ComponentKind::conventional) =
       language.add_keywords({{.keyword = "TEMP", .units_type = kTemperature},
                              {.keyword = "PRES", .units_type = kPressure},

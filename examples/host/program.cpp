@@ -50,6 +50,17 @@ void translate_stream(const Paragraph& paragraph, Plant& plant) {
 
 constexpr Reporter kReporter{"HOSTRUN"};
 
+/// The engine fixes the components before any stream class is made, and streams are laid out for them.
+void declare_components_once(const Paragraph& paragraph, Plant& plant) {
+  if (plant.stream_class == 0 && !plant.components_declared) {
+    declare_components(paragraph);
+    plant.components_declared = true;
+    return;
+  }
+  kReporter.report(2, Severity::severe, line("COMPONENTS MUST BE DECLARED ONCE, BEFORE ANY STREAM OR BLOCK."),
+                   line("PARAGRAPH IGNORED."));
+}
+
 /// The engine's parser checks the method before the library sees the paragraph.
 bool names_a_method(const Paragraph& paragraph) {
   Name method;
@@ -95,7 +106,7 @@ constexpr Translator kTranslators[] = {
     {.keyword = "DESIGN-SPEC", .define = add_design_spec_paragraph, .translate = add_design_spec},
     {.keyword = "COMP-DATA",
      .define = add_component_data_paragraph,
-     .translate = [](const Paragraph& paragraph, Plant&) { declare_components(paragraph); }},
+     .translate = declare_components_once},
     {.keyword = "FLOWSHEET", .define = add_flowsheet_paragraph, .translate = connect_flowsheet},
     {.keyword = "STREAM",
      .define = [](Language& language) { add_stream_paragraph(language); },

@@ -25,6 +25,8 @@ using Objects = std::set<std::pair<std::string, std::string>>;
 struct Plant {
   /// The class of the streams that the flowsheet makes; 0 until the first is made.
   Word stream_class = 0;
+  /// Set by the one COMP-DATA paragraph that the input may have.
+  bool components_declared = false;
   std::vector<Word> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
   std::vector<std::string> variables;

@@ -42,17 +42,10 @@ Keywords placed(Keywords keywords) {
   return keywords;
 }
 
-/// The integers and reals land in the words that the substream specification reads.
+/// The integers and reals land in the words that the substream specification reads. The reals come first,
+/// since a VARY of a stream variable takes its code from the row of the name.
 Keywords conventional_substream() {
-  return {name("OPTION"),
-          whole_number("SPEC-FLAG"),
-          whole_number("NPHASE"),
-          whole_number("PHASE"),
-          whole_number("FREE-WATER"),
-          whole_number("MAXIT"),
-          whole_number("SOLVENT", DataType::conventional_component),
-          name("PROP-SET"),
-          quantity("TEMP", kTemperature),
+  return {quantity("TEMP", kTemperature),
           quantity("PRES", kPressure),
           quantity("MOLE-FLOW", kMoleFlow),
           quantity("MASS-FLOW", kMassFlow),
@@ -68,17 +61,19 @@ Keywords conventional_substream() {
           quantity("TOL", kDimensionless),
           quantity("VOLUME-FLOW", kVolumeFlow),
           quantity("CONC-REF", kTemperature),
-          quantity("VOLUME-REF", kTemperature)};
-}
-
-Keywords nonconventional_substream() {
-  return {name("OPTION"),
+          quantity("VOLUME-REF", kTemperature),
+          name("OPTION"),
           whole_number("SPEC-FLAG"),
           whole_number("NPHASE"),
           whole_number("PHASE"),
-          whole_number("SOLVENT"),
-          name("PROP-SET"),
-          quantity("TEMP", kTemperature),
+          whole_number("FREE-WATER"),
+          whole_number("MAXIT"),
+          whole_number("SOLVENT", DataType::conventional_component),
+          name("PROP-SET")};
+}
+
+Keywords nonconventional_substream() {
+  return {quantity("TEMP", kTemperature),
           quantity("PRES", kPressure),
           quantity("MASS-FLOW", kMassFlow),
           quantity("VFRAC", kDimensionless),
@@ -86,7 +81,13 @@ Keywords nonconventional_substream() {
           quantity("MASS-ENTH", kMassEnthalpy),
           quantity("MASS-ENTROPY", kMassHeatCapacity),
           quantity("MASS-DENSITY", kMassDensity),
-          quantity("VOLUME-FLOW", kVolumeFlow)};
+          quantity("VOLUME-FLOW", kVolumeFlow),
+          name("OPTION"),
+          whole_number("SPEC-FLAG"),
+          whole_number("NPHASE"),
+          whole_number("PHASE"),
+          whole_number("SOLVENT"),
+          name("PROP-SET")};
 }
 
 /// The rule of IU_GTKWTN that chooses a SUBSTREAM sentence's table by the kind of its substream.
