@@ -104,9 +104,7 @@ void delete_objects(const Paragraph& paragraph, Plant& plant) {
 /// STREAM paragraph's must be the one that stays.
 constexpr Translator kTranslators[] = {
     {.keyword = "DESIGN-SPEC", .define = add_design_spec_paragraph, .translate = add_design_spec},
-    {.keyword = "COMP-DATA",
-     .define = add_component_data_paragraph,
-     .translate = declare_components_once},
+    {.keyword = "COMP-DATA", .define = add_component_data_paragraph, .translate = declare_components_once},
     {.keyword = "FLOWSHEET", .define = add_flowsheet_paragraph, .translate = connect_flowsheet},
     {.keyword = "STREAM",
      .define = [](Language& language) { add_stream_paragraph(language); },
