@@ -88,9 +88,11 @@ Word paragraph_sentences(Word paragraph) {
 /// The flowsheet record and the records it lists.
 struct FlowsheetRecord : Record {
   using Record::Record;
-  Word& sub_record(Word number) const { return word(word(9) + number); }
+  Word& sub_records_offset() const { return word(9); }
+  Word& utilities_offset() const { return word(10); }
+  Word& sub_record(Word number) const { return word(sub_records_offset() + number); }
   /// Utilities by their sequence, from 1.
-  Word& utility(Word number) const { return word(number + word(10) - 1); }
+  Word& utility(Word number) const { return word(number + utilities_offset() - 1); }
 };
 
 std::optional<FlowsheetRecord> flowsheet_record() {
@@ -109,13 +111,20 @@ Word model_sentences(const BLKREC& block) {
   return models[row].sentence_table();
 }
 
+/// The steam-system blocks, eight words an entry after the count.
+struct SteamSystems : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Word& block(Word entry) const { return word(8 * entry); }
+};
+
 /// Whether the block is one of the steam-system blocks that the global record lists.
 bool is_steam_system(Word block) {
   const Word list = glob2().steam_systems();
   if (!names_record(list)) return false;
-  const Record systems{list};
-  for (const Word entry : one_to(systems.word(0))) {
-    if (systems.word(8 * entry) == block) return true;
+  const SteamSystems systems{list};
+  for (const Word entry : one_to(systems.count())) {
+    if (systems.block(entry) == block) return true;
   }
   return false;
 }
@@ -155,23 +164,35 @@ Outcome resolve_utility(Resolution& resolution, const ParagraphType& paragraph) 
 constexpr std::array<Keyword, 5> kPriceKeywords{"COST", "MOLE-PRICE", "MASS-PRICE", "VOL-PRICE",
                                                 "STDVOL-PRICE"};
 
+/// The integer values of a stream-price variable's description: the texts that name its price.
+struct PriceValues : Record {
+  using Record::Record;
+  Word& keyword_text() const { return word(4); }
+  Word& stream_text() const { return word(6); }
+};
+
+struct StreamPrices : Record {
+  using Record::Record;
+  Word& values_offset() const { return word(13); }
+};
+
 Outcome resolve_stream_price(Resolution& resolution, const ParagraphType& paragraph) {
   const Word prices = glob2().stream_prices();
   if (!names_record(prices)) return report_no_stream_prices();
-  const Record values = resolution.description.integers();
-  const std::span<Word> stream_text = stored_text(values.word(6));
+  const PriceValues values{resolution.description.integers_id()};
+  const std::span<Word> stream_text = stored_text(values.stream_text());
   Word stream = 0;
   Word status = 0;
   DMS_FHSTRM(stream_text.data(), std::ssize(stream_text), stream, status);
   if (stream == 0) return report_unknown_price_stream();
-  const Keyword keyword = leading<3>(stored_text(values.word(4)));
+  const Keyword keyword = leading<3>(stored_text(values.keyword_text()));
   const Word number = position_in(kPriceKeywords, keyword);
   if (number == 0) return report_unknown_price_keyword(keyword);
   resolution.variable.first_name.words = {stream, number};
   return address_by_sentence(resolution, {.table = paragraph_sentences(paragraph.paragraph),
                                           .sentence_row = 1,
                                           .object = prices,
-                                          .data_start = Record{prices}.word(13)});
+                                          .data_start = StreamPrices{prices}.values_offset()});
 }
 
 Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragraph) {
@@ -200,6 +221,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
   if (!names_record(call.object)) return reject_missing();
   return address_by_sentence(resolution, call);
 }
+
+/// An object whose units are coded: the units-coded variable's object, or a property list.
+struct UnitsCodedObject : Record {
+  using Record::Record;
+  /// Names the record that holds the code in its first word.
+  Word& code_record() const { return word(6); }
+  Word units_code() const { return Record{code_record()}.word(0); }
+};
 
 /// A units code is a units type, or a type and the number of a unit of the user's units table. The label
 /// record receives that unit's name.
@@ -231,62 +260,108 @@ Outcome resolve_units_coded(Resolution& resolution) {
   variable.area = AreaType::reals;
   const Record labels = blank_units_labels();
   variable.units_label_record = labels.id();
-  apply_units_code(resolution, Record{Record{coded}.word(6)}.word(0), labels);
+  apply_units_code(resolution, UnitsCodedObject{coded}.units_code(), labels);
   return Outcome::resolved;
 }
+
+/// What a variable's units label record says it stands for, in two words, and the property list it
+/// names when it stands for a property result.
+struct UnitsDesignation : Record {
+  using Record::Record;
+  Word& kind_head() const { return word(1); }
+  Word& kind_tail() const { return word(2); }
+  Name& property_list() const { return field<Name>(10); }
+};
 
 /// A property result of this model takes the units of its property list.
 void apply_property_list_units(Resolution& resolution) {
   ResolvedVariable& variable = resolution.variable;
   if (!names_record(variable.units_label_record)) return;
-  const Record designation{variable.units_label_record};
-  if (designation.word(1) != text_word("PROP") || designation.word(2) != text_word("-RES")) return;
+  const UnitsDesignation designation{variable.units_label_record};
+  if (designation.kind_head() != text_word("PROP") || designation.kind_tail() != text_word("-RES")) return;
   Word list = 0;
-  IU_FIPLID(designation.field<Name>(10), list);
+  IU_FIPLID(designation.property_list(), list);
   if (list == 0) return;
   const Record labels = blank_units_labels();
-  apply_units_code(resolution, Record{Record{list}.word(6)}.word(0), labels);
+  apply_units_code(resolution, UnitsCodedObject{list}.units_code(), labels);
   release(labels.id());
 }
 
+struct Controller : CTLREC {
+  using CTLREC::CTLREC;
+  /// Where the values of its sentences begin.
+  Word& values_offset() const { return word(11); }
+};
+
+struct ControllerModelRow : TableRow {
+  using TableRow::TableRow;
+  Word& sentence_table() const { return cell(4); }
+};
+using ControllerModels = Table<ControllerModelRow>;
+
 Outcome resolve_controller(Resolution& resolution) {
-  const CTLREC controller{resolution.variable.object};
+  const Controller controller{resolution.variable.object};
   const SystemDefinition definition = system_definition();
   const Word code = definition.controller_models();
-  const std::optional<Table<>> models = code != 0 ? std::optional{read_table<Table<>>(code)} : std::nullopt;
+  const std::optional<ControllerModels> models =
+      code != 0 ? std::optional{read_table<ControllerModels>(code)} : std::nullopt;
   const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
   const Word model = controller.model_number();
   if (model > count || model < 1) return report_unknown_controller_model(model);
-  return address_by_sentence(
-      resolution,
-      {.table = (*models)[model].cell(4), .object = controller.id(), .data_start = controller.word(11)});
+  return address_by_sentence(resolution, {.table = (*models)[model].sentence_table(),
+                                          .object = controller.id(),
+                                          .data_start = controller.values_offset()});
 }
 
+/// The shifts that carry a model's own sentences past those its kind shares.
+struct SharedSentenceShifts : SystemDefinition {
+  using SystemDefinition::SystemDefinition;
+  Word& cost_integer_shift() const { return word(97); }
+  Word& cost_real_shift() const { return word(98); }
+  Word& utility_integer_shift() const { return word(99); }
+  Word& utility_real_shift() const { return word(100); }
+};
+
+struct UtilityModelRow : TableRow {
+  using TableRow::TableRow;
+  Word& sentence_table() const { return cell(3); }
+};
+
 Outcome resolve_utility_model(Resolution& resolution, const BLKREC& block) {
-  const SystemDefinition definition = system_definition();
-  const Table<> models{tables().utility_models()};
-  const Word model = block.word(16);
-  const Word second = models.has(model) ? models[model].cell(3) : 0;
+  const SharedSentenceShifts definition{tables().system_definition()};
+  const Table<UtilityModelRow> models{tables().utility_models()};
+  const Word model = Utility{block.id()}.model_number();
+  const Word second = models.has(model) ? models[model].sentence_table() : 0;
   return address_by_sentence(resolution, {.table = definition.common_utility_sentences(),
                                           .second_table = second,
-                                          .integer_shift = definition.word(99),
-                                          .real_shift = definition.word(100),
+                                          .integer_shift = definition.utility_integer_shift(),
+                                          .real_shift = definition.utility_real_shift(),
                                           .default_sentence = -1,
                                           .object = block.id(),
                                           .data_start = block.values_offset()});
 }
 
+struct CostModelRow : BlockModelRow {
+  using BlockModelRow::BlockModelRow;
+  Word& cost_sentences() const { return cell(4); }
+};
+
+struct CostBlock : BLKREC {
+  using BLKREC::BLKREC;
+  Word& cost_values_offset() const { return word(15); }
+};
+
 Outcome resolve_cost_block(Resolution& resolution, const BLKREC& block) {
-  const SystemDefinition definition = system_definition();
-  const Table<BlockModelRow> models{tables().cost_models()};
+  const SharedSentenceShifts definition{tables().system_definition()};
+  const Table<CostModelRow> models{tables().cost_models()};
   const Word row = models.find(block.model_name());
   if (row == 0) return report_unknown_cost_model(block.model_name());
   return address_by_sentence(resolution, {.table = definition.common_cost_sentences(),
-                                          .second_table = models[row].cell(4),
-                                          .integer_shift = definition.word(97),
-                                          .real_shift = definition.word(98),
+                                          .second_table = models[row].cost_sentences(),
+                                          .integer_shift = definition.cost_integer_shift(),
+                                          .real_shift = definition.cost_real_shift(),
                                           .object = block.id(),
-                                          .data_start = block.word(15)});
+                                          .data_start = CostBlock{block.id()}.cost_values_offset()});
 }
 
 /// The sentences of a user model's block that address its own values.
@@ -302,11 +377,17 @@ struct ModelEntry : Entry {
   Word& variables() const { return word(4); }
 };
 
+struct ModelDirectory : Record {
+  using Record::Record;
+  Word& entry_count() const { return word(0); }
+  Word* first_entry() const { return address(1); }
+};
+
 Entries<ModelEntry> model_entries() {
   const Word id = DMS_GETMDR();
   if (!names_record(id)) return {};
-  const Record directory{id};
-  return {directory.address(1), ModelEntry::kWidth, directory.word(0)};
+  const ModelDirectory directory{id};
+  return {directory.first_entry(), ModelEntry::kWidth, directory.entry_count()};
 }
 
 void rename_sentence(const Record& text, const Keyword& name) {

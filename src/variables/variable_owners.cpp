@@ -81,7 +81,12 @@ Owner ADVARH(const Entries<Connection>& connections, Role role, Word stream, Wor
 
 bool is_object(Word id) { return names_record(id); }
 
-Word kind_of(Word object) { return std::abs(Record{object}.word(3)); }
+struct OwningObject : Record {
+  using Record::Record;
+  Word& kind() const { return word(3); }
+};
+
+Word kind_of(Word object) { return std::abs(OwningObject{object}.kind()); }
 
 struct Judged {
   Owner owner;

@@ -53,16 +53,26 @@ UnitLabel named_label(const Resolution& resolution) {
   return text != 0 ? leading<4>(stored_text(text)) : UnitLabel{};
 }
 
+/// The object of a units-coded variable.
+struct UnitsCodedObject : Record {
+  using Record::Record;
+  /// Names the record that holds the code in its first word.
+  Word& code_record() const { return word(6); }
+  /// Names the record that holds the name of its unit, when the code gives only a type.
+  Word& unit_name_record() const { return word(14); }
+  Word units_code() const { return Record{code_record()}.word(0); }
+};
+
 /// A units-coded variable takes its units type, and perhaps its unit, from the object it belongs to.
 void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
   const Word object = resolution.description.first(VariableDescription::kObjectRow);
   if (object == 0) return;
-  const Record owner{object};
-  const Word code = Record{owner.word(6)}.word(0);
+  const UnitsCodedObject owner{object};
+  const Word code = owner.units_code();
   unit.type = type_of_code(code);
   unit.label = UnitLabel{};
   if (code < kCodeFlag) {
-    const Word name_record = owner.word(14);
+    const Word name_record = owner.unit_name_record();
     if (names_record(name_record) && given(Record{name_record}.field<Name>(0))) {
       unit.label = Record{name_record}.field<UnitLabel>(0);
     }
