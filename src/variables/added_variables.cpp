@@ -44,6 +44,29 @@ Word keyword_text(const Keyword& keyword) {
   return text.id();
 }
 
+/// The rows of a synthetic description.
+constexpr Word kTypeRow = 0;
+constexpr Word kObjectRow = 1;
+constexpr Word kSentenceRow = 2;
+constexpr Word kVariableRow = 3;
+constexpr Word kElementRow = 4;
+constexpr Word kFirstIdRow = 5;
+
+/// The values of a synthetic description. A block names its sentence by a one-word text record where
+/// streams and information name themselves in two words, so the words from the variable on lie one earlier.
+struct SyntheticValues : Record {
+  static constexpr Word kObjectTypeWord = 0;
+  static constexpr Word kObjectWord = 4;
+  static constexpr Word kSentenceWord = 5;
+
+  using Record::Record;
+  Word& object_type() const { return word(kObjectTypeWord); }
+  Word& object() const { return word(kObjectWord); }
+  Word& sentence() const { return word(kSentenceWord); }
+  Name& object_name() const { return field<Name>(kSentenceWord); }
+  static Word variable_position(bool is_block) { return is_block ? 6 : 7; }
+};
+
 /// The synthetic description and its records, which it frees.
 class SyntheticDescription {
  public:
@@ -53,9 +76,9 @@ class SyntheticDescription {
   ~SyntheticDescription() {
     if (id_ == 0) return;
     const Sentence description{id_};
-    const Record values = description.integers();
-    if (values.word(0) == code_of(ObjectType::block)) release(description.value(2));
-    release(description.value(3));
+    const SyntheticValues values{description.integers_id()};
+    if (values.object_type() == code_of(ObjectType::block)) release(description.value(kSentenceRow));
+    release(description.value(kVariableRow));
     release(values.id());
     release(id_);
   }
@@ -160,35 +183,35 @@ void IU_VAFAK(const Word& object_type, const Word& object, const Name& stream, c
   Word units_row = 0;
   IU_VTTKW(object_type, keyword_count, units_row);
   const auto made = allocate<Sentence>(Sentence::size_for(std::max(keyword_count, kRowsUsed)));
-  const Record values = allocate(kValueWords);
+  const auto values = allocate<SyntheticValues>(kValueWords);
   made.integers_id() = values.id();
   const auto set = [&](Word row, Word position) {
     made.count(row) = 1;
     made.position(row) = position;
   };
 
-  set(0, 0);
-  values.word(0) = object_type;
-  set(1, 4);
-  values.word(4) = object;
-  set(2, 5);
+  set(kTypeRow, SyntheticValues::kObjectTypeWord);
+  values.object_type() = object_type;
+  set(kObjectRow, SyntheticValues::kObjectWord);
+  values.object() = object;
+  set(kSentenceRow, SyntheticValues::kSentenceWord);
   const bool is_block = type == ObjectType::block;
   if (is_block) {
-    values.word(5) = keyword_text(sentence);
+    values.sentence() = keyword_text(sentence);
   } else {
-    values.field<Name>(5) = type == ObjectType::stream ? stream : information;
+    values.object_name() = type == ObjectType::stream ? stream : information;
   }
-  const Word c = is_block ? 6 : 7;
-  set(3, c);
+  const Word c = SyntheticValues::variable_position(is_block);
+  set(kVariableRow, c);
   values.word(c) = keyword_text(variable);
   if (type != ObjectType::stream) {
-    set(4, c + 1);
+    set(kElementRow, c + 1);
     values.word(c + 1) = element;
   }
   if (is_block) {
     const std::array<Name, 3> ids{first_id, second_id, third_id};
     for (const Word k : {0, 1, 2}) {
-      set(5 + k, c + 2 + 2 * k);
+      set(kFirstIdRow + k, c + 2 + 2 * k);
       values.field<Name>(c + 2 + 2 * k) = ids[k];
     }
   }

@@ -25,10 +25,12 @@ struct Initialiser : Entry {
 struct Initialisations : Record {
   static constexpr Word kFirstIntegers = 31;
   static constexpr Word kFirstReals = 11;
+  static constexpr Word kFirstObject = 1;
+  static constexpr Word kObjectWords = 3;
 
   using Record::Record;
   Word& count() const { return word(0); }
-  Entries<Initialiser> objects() const { return {address(1), 3, count()}; }
+  Entries<Initialiser> objects() const { return {address(kFirstObject), kObjectWords, count()}; }
   Real& value(Word object) const { return real(object); }
   bool is_full() const { return size() < 3 * count() + 4 || std::ssize(reals()) < count() + 2; }
 
@@ -49,9 +51,24 @@ struct ParameterEntry : Entry {
 
 /// The parameters that have been given initial values.
 struct InitialValueList : Record {
+  static constexpr Word kFirstParameter = 1;
+  static constexpr Word kParameterWords = 2;
+
   using Record::Record;
   Word& count() const { return word(0); }
-  Entries<ParameterEntry> parameters() const { return {address(1), 2, count()}; }
+  Entries<ParameterEntry> parameters() const { return {address(kFirstParameter), kParameterWords, count()}; }
+};
+
+/// A list of objects that a caller hands over: the count in word 1, the objects from word 4.
+struct ObjectList : Record {
+  static constexpr Word kFirstObject = 4;
+
+  using Record::Record;
+  Word& count() const { return word(1); }
+  /// A count beyond the record is cut to what it holds.
+  std::span<Word> objects() const {
+    return words(kFirstObject, std::clamp<Word>(count(), 0, std::max<Word>(size() - kFirstObject, 0)));
+  }
 };
 
 std::optional<InitialValueList> initial_value_list() {
@@ -64,7 +81,9 @@ std::optional<InitialValueList> initial_value_list() {
 Word current_object() { return parser().object().words[0]; }
 
 void add_object(const Initialisations& record, Real value) {
-  const Initialiser added = Entries<Initialiser>{record.address(1), 3, ++record.count()}[record.count()];
+  const Initialiser added =
+      Entries<Initialiser>{record.address(Initialisations::kFirstObject), Initialisations::kObjectWords,
+                           ++record.count()}[record.count()];
   added.object() = current_object();
   added.active() = 1;
   added.stamp() = imiss();
@@ -85,7 +104,7 @@ Word new_initialisations(Real value) {
 void make_room(Initialisations& record) {
   const Word integers = record.size();
   const Word reals = std::ssize(record.reals());
-  record.resize(integers + 3, std::max(integers + 1, reals + 1));
+  record.resize(integers + Initialisations::kObjectWords, std::max(integers + 1, reals + 1));
   std::ranges::fill(record.words().subspan(integers), imiss());
   std::ranges::fill(record.reals().subspan(reals), rmiss());
 }
@@ -175,8 +194,8 @@ void ENABLE_NBPARAMI(const Word& enabled, const Word& kept) noexcept {
   if (!list || list->count() == 0) return;
   const auto objects_of = [](Word id) {
     if (!names_record(id)) return std::span<Word>{};
-    const Record objects{id};
-    return objects.words(4, std::clamp<Word>(objects.word(1), 0, std::max<Word>(objects.size() - 4, 0)));
+    const ObjectList objects{id};
+    return objects.objects();
   };
   const std::span<Word> kept_span = objects_of(kept);
   const std::vector<Word> kept_objects(kept_span.begin(), kept_span.end());

@@ -144,16 +144,26 @@ Address address_of(StorageKind kind, Word e, Word count, Word s, const Positions
   }
 }
 
+/// The data set's binary parameters: the record of codes, then four words for each parameter.
+struct BinaryParameterList : Record {
+  using Record::Record;
+  Word& codes() const { return word(0); }
+  bool has(Word entry) const { return 4 * entry < size(); }
+  Name& name(Word entry) const { return field<Name>(4 * entry - 3); }
+  /// The word of the codes record that holds the parameter's first element.
+  Word& first_code(Word entry) const { return word(4 * entry); }
+};
+
 /// The code that the data set gives a binary parameter's element; 0 when it lists no such parameter.
 Word binary_code(const Name& name, Word element) {
   const Word data_sets = glob2().data_sets();
   if (!names_record(data_sets) || !names_record(DataSets{data_sets}.binary_parameters())) return 0;
-  const Record list{DataSets{data_sets}.binary_parameters()};
+  const BinaryParameterList list{DataSets{data_sets}.binary_parameters()};
   Word code = 0;
-  for (Word entry = 1; 4 * entry < list.size(); ++entry) {
-    if (list.field<Name>(4 * entry - 3) != name) continue;
-    const Record codes{list.word(0)};
-    const Word word = list.word(4 * entry) + element - 1;
+  for (Word entry = 1; list.has(entry); ++entry) {
+    if (list.name(entry) != name) continue;
+    const Record codes{list.codes()};
+    const Word word = list.first_code(entry) + element - 1;
     code = word >= 0 && word < codes.size() ? codes.word(word) : 0;
   }
   return code;
@@ -162,35 +172,70 @@ Word binary_code(const Name& name, Word element) {
 /// A record of the items that the models using the parameter need, in the data set's list of them.
 class ParameterUse {
  public:
-  ParameterUse(Word data_set, Word capacity) : record_(allocate(2 * capacity + 3)) {
-    record_.word(1) = capacity;
-    record_.word(2) = data_set;
+  ParameterUse(Word data_set, Word capacity) : record_(allocate<Items>(Items::size_for(capacity))) {
+    record_.capacity() = capacity;
+    record_.data_set() = data_set;
   }
 
   void add_items(std::span<const Name> items) {
-    Word count = record_.word(0);
-    if (count + std::ssize(items) > record_.word(1)) {
-      record_.resize(2 * (count + std::ssize(items)) + 3);
-      record_.word(1) = count + std::ssize(items);
+    Word count = record_.count();
+    if (count + std::ssize(items) > record_.capacity()) {
+      record_.resize(Items::size_for(count + std::ssize(items)));
+      record_.capacity() = count + std::ssize(items);
     }
-    const std::span<Name> held = record_.fields<Name>(3, count);
+    const std::span<Name> held = record_.items(count);
     const std::vector<Name> before(held.begin(), held.end());
     for (const Name& item : items) {
       if (contains(before, item)) continue;
-      record_.field<Name>(2 * count + 3) = item;
+      record_.item(count) = item;
       ++count;
     }
-    record_.word(0) = count;
+    record_.count() = count;
   }
 
   Word id() const { return record_.id(); }
 
  private:
-  Record record_;
+  struct Items : Record {
+    static constexpr Word kFirstItem = 3;
+    static Word size_for(Word capacity) { return 2 * capacity + kFirstItem; }
+
+    using Record::Record;
+    Word& count() const { return word(0); }
+    Word& capacity() const { return word(1); }
+    Word& data_set() const { return word(2); }
+    /// Item `k`, from 0.
+    Name& item(Word k) const { return field<Name>(2 * k + kFirstItem); }
+    std::span<Name> items(Word count) const { return fields<Name>(kFirstItem, count); }
+  };
+
+  Items record_;
 };
 
-/// Two-word names of a table that holds its count in word 0.
-std::span<Name> names_of(const Record& table) { return table.fields<Name>(1, table.word(0)); }
+/// A table of two-word names after their count.
+struct NameTable : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  std::span<Name> names() const { return fields<Name>(1, count()); }
+};
+
+/// The models of the run, three words each after their count.
+struct ModelList : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Name& name(Word model) const { return field<Name>(3 * model - 2); }
+};
+
+/// The system's table of property models, eighteen words a row after the row count.
+struct ModelTable : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Name& name(Word row) const { return field<Name>(18 * (row - 1) + 3); }
+  /// The table of the items that the model needs.
+  Word& items(Word row) const { return word(18 * (row - 1) + 6); }
+  /// The table of the parameters that the model uses.
+  Word& parameters(Word row) const { return word(18 * (row - 1) + 8); }
+};
 
 /// Records which models use the parameter; returns the use record's place in the list, or 0.
 Word record_models(const Name& name, Word data_set) {
@@ -198,65 +243,81 @@ Word record_models(const Name& name, Word data_set) {
   const Word data_sets = glob2().data_sets();
   const Word model_table = system_definition().property_models();
   if (!names_record(models_id) || !names_record(data_sets) || model_table == 0) return 0;
-  const Record models{models_id};
-  const Record table = read_table(model_table);
+  const ModelList models{models_id};
+  const auto table = read_table<ModelTable>(model_table);
   std::optional<ParameterUse> use;
   Word place = 0;
-  for (Word model = 1; model <= models.word(0); ++model) {
-    const Name model_name = models.field<Name>(3 * model - 2);
+  for (Word model = 1; model <= models.count(); ++model) {
+    const Name model_name = models.name(model);
     Word row = 0;
-    for (Word r = 1; r <= table.word(0) && row == 0; ++r) {
-      if (table.field<Name>(18 * (r - 1) + 3) == model_name) row = r;
+    for (Word r = 1; r <= table.count() && row == 0; ++r) {
+      if (table.name(r) == model_name) row = r;
     }
     if (row == 0) continue;
-    const Record parameters = read_table(table.word(18 * (row - 1) + 8));
-    if (!contains(names_of(parameters), name)) continue;
-    const Record items = read_table(table.word(18 * (row - 1) + 6));
+    const auto parameters = read_table<NameTable>(table.parameters(row));
+    if (!contains(parameters.names(), name)) continue;
+    const auto items = read_table<NameTable>(table.items(row));
     if (!use) {
-      use.emplace(data_set, items.word(0));
+      use.emplace(data_set, items.count());
       const DataSets sets{data_sets};
       if (sets.parameter_uses() == 0) {
-        sets.parameter_uses() = allocate(1).id();
-        Record{sets.parameter_uses()}.word(0) = use->id();
+        sets.parameter_uses() = store(std::array{use->id()}).id();
       } else {
         Record{sets.parameter_uses()}.append(use->id());
       }
       place = Record{sets.parameter_uses()}.size();
     }
-    use->add_items(names_of(items));
+    use->add_items(items.names());
   }
   return place;
 }
+
+/// The label made for a parameter: its name and data set, five words for each ID, then its element.
+struct GeneratedLabel : Record {
+  static Word size_for(Word ids, bool with_element) { return 5 * ids + (with_element ? 15 : 12); }
+
+  using Record::Record;
+  Packed<5>& title() const { return field<Packed<5>>(0); }
+  Name& parameter() const { return field<Name>(5); }
+  Packed<3>& data_set_text() const { return field<Packed<3>>(7); }
+  Word* data_set() const { return address(10); }
+  /// ID `k`, from 1: its keyword, then its name.
+  Keyword& id_keyword(Word k) const { return field<Keyword>(5 * k + 7); }
+  Word* id_name(Word k) const { return address(5 * k + 10); }
+  Name& element_text(Word ids) const { return field<Name>(5 * ids + 12); }
+  Word* element(Word ids) const { return address(5 * ids + 14); }
+};
 
 /// What the label says when the description gives none.
 Word generated_label(const ParameterType& type, const VariableDescription& description, const Name& name,
                      Word data_set, Word element) {
   const Word c = type.id_count;
   const bool with_element = type.element_row != 0;
-  const Record label = allocate(5 * c + (with_element ? 15 : 12));
+  const auto label = allocate<GeneratedLabel>(GeneratedLabel::size_for(c, with_element));
   std::ranges::fill(label.words(), kBlankWord);
-  label.field<Packed<5>>(0) =
+  label.title() =
       type.lookup == Lookup::group ? Packed<5>{"GROUP PARAMETER"} : Packed<5>{"PROPERTY PARAMETER"};
   Name justified = name;
   DMS_RJUST(justified);
-  label.field<Name>(5) = justified;
-  label.field<Packed<3>>(7) = Packed<3>{", DATA SET"};
-  DMS_INTCHR(label.address(10), 1, 4, data_set);
+  label.parameter() = justified;
+  label.data_set_text() = Packed<3>{", DATA SET"};
+  DMS_INTCHR(label.data_set(), 1, 4, data_set);
   for (Word k = 1; k <= c; ++k) {
-    label.field<Keyword>(5 * k + 7) = Keyword{id_keyword(type, k)};
-    std::ranges::copy(name_words(description, k + 1, 2), label.address(5 * k + 10));
+    label.id_keyword(k) = Keyword{id_keyword(type, k)};
+    std::ranges::copy(name_words(description, k + 1, 2), label.id_name(k));
   }
   if (with_element) {
-    label.field<Name>(5 * c + 12) = Name{"ELEMENT"};
-    DMS_INTCHR(label.address(5 * c + 14), 1, 4, element);
+    label.element_text(c) = Name{"ELEMENT"};
+    DMS_INTCHR(label.element(c), 1, 4, element);
   }
   return label.id();
 }
 
 Word given_label(const VariableDescription& description, Word row) {
-  const Record label = allocate(8);
+  constexpr Word kLabelWords = 8;
+  const Record label = allocate(kLabelWords);
   std::ranges::fill(label.words(), kBlankWord);
-  std::ranges::copy(name_words(description, row, 8), label.address());
+  std::ranges::copy(name_words(description, row, kLabelWords), label.address());
   return label.id();
 }
 
