@@ -14,6 +14,7 @@
 #include "shared/records/globals.h"
 #include "shared/text.h"
 #include "util/units_table.h"
+#include "variables/name_records.h"
 #include "variables/object_messages.h"
 
 namespace flowdeck {
@@ -23,7 +24,6 @@ constexpr Word kNameRow = 3;
 constexpr std::size_t kNameLength = 128;
 constexpr std::size_t kPathLength = 132;
 constexpr std::size_t kUnitLength = 30;
-constexpr Word kDesignationSize = 26;
 constexpr Real kGaugeOffset = -99999;
 
 constexpr Reporter kSystemMessages{"GETADD", Level::system};
@@ -64,26 +64,18 @@ Word cape_open_units(Word block, const std::string& name, Resolution& resolution
   return status;
 }
 
-/// The name after five words, padded to four words at least.
-Word variable_name_record(std::span<const Word> name) {
-  const Word size = std::max<Word>(std::ssize(name), 4);
-  const Record record = allocate(size + 5);
-  std::ranges::fill(record.words(5, size), kBlankWord);
-  std::ranges::copy(name, record.address(5));
-  return record.id();
-}
-
 /// Names the variable for reports, with up to four labels from the LABEL keyword.
 Word designation(const Resolution& resolution, std::span<const Word> name) {
-  const Record record = allocate(kDesignationSize);
-  std::ranges::fill(record.words(1, 6), kBlankWord);
-  std::ranges::fill(record.words(15, 11), kBlankWord);
-  std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 3), record.address(4));
-  DMS_NUM2CH(0, record.word(7));
+  const LabelRecord record = allocate<LabelRecord>(LabelRecord::kSize);
+  record.sentence() = Keyword{};
+  record.keyword() = Keyword{};
+  std::ranges::fill(record.label_area(), kBlankWord);
+  std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 3), record.keyword().words.begin());
+  DMS_NUM2CH(0, record.element());
   if (const Word row = KWPOS(resolution.variable.type, "LABEL"); row != 0) {
     const std::span<Name> labels = resolution.description.values<Name>(row);
-    for (std::size_t label = 0; label < std::min<std::size_t>(labels.size(), 4); ++label) {
-      record.field<Name>(15 + 3 * static_cast<Word>(label)) = labels[label];
+    for (Word label = 0; label < std::min<Word>(std::ssize(labels), LabelRecord::kMaxLabels); ++label) {
+      record.label(label) = labels[label];
     }
   }
   return record.id();
@@ -108,7 +100,7 @@ Outcome resolve_named_variable(Resolution& resolution, const FlowsheetObject& ob
   if (names == Names::cape_open) status = cape_open_units(object.id(), name, resolution);
   if (status != 0) report_invalid_name(trimmed(name), object.name());
 
-  variable.variable_name = variable_name_record(name_words);
+  variable.variable_name = make_name_record(name_words, 4);
   if (variable.area == AreaType::integers || variable.area == AreaType::reals) {
     release(variable.eo_name);
     const std::string eo_name = trimmed(path_of(object.id(), kPathLength)) + "." + trimmed(name);

@@ -9,6 +9,7 @@
 #include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
+#include "variables/name_records.h"
 #include "variables/parameter_messages.h"
 #include "variables/parameters.h"
 #include "variables/sentence_variables.h"
@@ -31,8 +32,6 @@ constexpr Word kLabelRow = 8;
 
 constexpr std::size_t kPartWidth = 64;
 constexpr std::size_t kNameWidth = 128;
-constexpr Word kLabelRecordWords = 26;
-constexpr Word kLabelArea = 15;
 
 /// How the variable's name is made: from a model parameter, or by the environment from two parts.
 enum class Naming : Word { model_parameter = 0, by_class = 1, by_reaction = 2 };
@@ -76,17 +75,6 @@ Packed<3> keyword_in(const VariableDescription& description, Word row) {
   return names_record(text) ? leading<3>(stored_text(text)) : Packed<3>{};
 }
 
-/// A record of the name after a header of five words; word 4 is 1 for an equation-oriented name.
-Word name_record(std::string_view name, Word least_words, Word flag) {
-  const std::vector<Word> words = pack(trimmed(name));
-  const Word size = std::max<Word>(std::ssize(words), least_words) + 5;
-  const Record record = allocate(size);
-  std::ranges::fill(record.words(5, size - 5), kBlankWord);
-  std::ranges::copy(words, record.address(5));
-  if (flag != 0) record.word(4) = flag;
-  return record.id();
-}
-
 Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction, Naming naming) {
   const VariableDescription& description = resolution.description;
   ResolvedVariable& variable = resolution.variable;
@@ -112,24 +100,22 @@ Outcome resolve_custom_reaction(Resolution& resolution, const Reaction& reaction
   variable.units_type = type == -1 ? 0 : type;
 
   if (!trimmed(name).empty()) {
-    variable.variable_name = name_record(name, 4, 0);
-    variable.eo_name = name_record(trimmed(unpack(reaction.name())) + "." + trimmed(name), 0, 1);
+    variable.variable_name = make_name_record(pack(trimmed(name)), 4);
+    variable.eo_name =
+        make_name_record(pack(trimmed(trimmed(unpack(reaction.name())) + "." + trimmed(name))), 0, 1);
   }
 
-  const Record label = allocate(kLabelRecordWords);
+  const LabelRecord label = allocate<LabelRecord>(LabelRecord::kSize);
   std::ranges::fill(label.words(), kBlankWord);
-  // The word between the names and the label area is no text.
-  label.word(kLabelArea - 1) = 0;
-  label.word(0) = naming == Naming::model_parameter ? 1 : 2;
-  label.field<Packed<3>>(1) = keyword_in(description, kNamingRow);
-  label.field<Packed<3>>(4) = keyword_in(description, kQualifierRow);
-  DMS_NUM2CH(0, label.word(7));
-  label.field<Name>(8) = Name{trimmed(first_part).substr(0, 8)};
-  if (naming != Naming::model_parameter) label.field<Name>(10) = Name{trimmed(second_part).substr(0, 8)};
+  label.separator() = 0;
+  label.id_count() = naming == Naming::model_parameter ? 1 : 2;
+  label.sentence() = keyword_in(description, kNamingRow);
+  label.keyword() = keyword_in(description, kQualifierRow);
+  DMS_NUM2CH(0, label.element());
+  label.entered_id(0) = Name{trimmed(first_part).substr(0, 8)};
+  if (naming != Naming::model_parameter) label.entered_id(1) = Name{trimmed(second_part).substr(0, 8)};
   const std::span<Word> labels = name_words(description, kLabelRow, 8);
-  for (Word k = 0; 2 * k + 1 < std::ssize(labels); ++k) {
-    label.field<Name>(kLabelArea + 3 * k) = as<Name>(labels[2 * k]);
-  }
+  for (Word k = 0; 2 * k + 1 < std::ssize(labels); ++k) label.label(k) = as<Name>(labels[2 * k]);
   variable.units_label_record = label.id();
   find_units(resolution);
   return Outcome::resolved;

@@ -8,6 +8,7 @@
 #include "input/tables/variable_types.h"
 #include "shared/hierarchy.h"
 #include "shared/text.h"
+#include "variables/name_records.h"
 #include "variables/resolution.h"
 
 namespace flowdeck {
@@ -174,12 +175,7 @@ Real slot_of(Word id) { return static_cast<Real>(id % id_base()); }
 
 }  // namespace
 
-Word equation_oriented_name(std::span<const Word> text) {
-  const Record name = allocate(std::ssize(text) + 5);
-  name.word(4) = 1;
-  std::ranges::copy(text, name.words(5, std::ssize(text)).begin());
-  return name.id();
-}
+Word equation_oriented_name(std::span<const Word> text) { return make_name_record(text, 0, 1); }
 
 Outcome reject_missing(const char* keyword) {
   Lines lines{line("INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE.")};

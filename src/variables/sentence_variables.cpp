@@ -13,6 +13,7 @@
 #include "shared/records/keyword_tables.h"
 #include "shared/scopes.h"
 #include "shared/text.h"
+#include "variables/name_records.h"
 #include "variables/sentence_messages.h"
 
 namespace flowdeck {
@@ -24,7 +25,6 @@ constexpr Word kStreamPrice = 65;
 constexpr Word kSteamSystem = 46;
 constexpr Word kWholeBlockVector = 47;
 constexpr Word kLastMode = 9;
-constexpr Word kDesignationSize = 26;
 
 /// How the IDs of a sentence mode are kept: a list of those entered, or an array over a size.
 enum class Level { none, listed, counted };
@@ -248,14 +248,23 @@ bool resolve_steam_unit(Target& target, const TKWTable& table) {
 }
 
 /// A cost block's list of named streams: eight words an entry, after a count.
+struct CostStreamList : Record {
+  using Record::Record;
+  static constexpr Word kEntryWords = 8;
+  /// The word of the list's count.
+  Word& first() const { return word(11); }
+  Word& count() const { return word(first()); }
+  Word& stream(Word entry) const { return word(first() + kEntryWords * entry - 7); }
+};
+
 bool place_in_stream_list(Target& target, const TKWTable& table) {
-  const Record object{target.address.object};
-  const Word first = object.word(11);
-  const Word count = object.word(first);
+  const CostStreamList object{target.address.object};
+  const Word first = object.first();
+  const Word count = object.count();
   const std::optional<Word> stream = target.id_given[0] ? converted_id(target, table, 1) : std::nullopt;
   if (target.id_given[0] && !stream) return false;
   for (Word entry = 1; stream && entry <= count; ++entry) {
-    if (object.word(first + 8 * entry - 7) == *stream) {
+    if (object.stream(entry) == *stream) {
       if (target.result.area == code_of(AreaType::integers)) target.result.area = -1;
       target.result.offset = first + 8 * entry + target.t - 8;
       return true;
@@ -273,6 +282,11 @@ Word cost_sentence_at(Word visit) {
   return visit - kFirstGroup - (kLastOfSecondGroup - 4) + 30;
 }
 
+// The cost models' keyword tables mark with "ZZZZ" the row whose value is a units type, and the rows
+// whose units it sets.
+bool gives_units(const TKWRow& row) { return row.cell(3) == text_word("ZZZZ"); }
+bool takes_units(const TKWRow& row) { return row.cell(2) == text_word("ZZZZ"); }
+
 /// The running count of a cost block's positions.
 struct CostCount {
   Word P = 0;
@@ -289,7 +303,7 @@ void count_single_values(const Target& target, const TKWTable& table, bool is_ta
     const Word type = code_of(keyword.data_type());
     const Word kind = keyword.list_flag() != 0 ? 11 : (type > 49 ? 1 : type);
     const Word width = kind == 11 && !(is_target && r == target.t) ? 2 : 1;
-    if (keyword.cell(3) == text_word("ZZZZ")) count.marked = count.integers + 1;
+    if (gives_units(keyword)) count.marked = count.integers + 1;
     if (kind == 1) count.integers += width;
     if (kind != 2 && counts_all) count.P += width;
     if (kind == 2 && area == 2 && target.mode == 0 && target.E != 1) count.P -= width;
@@ -330,26 +344,26 @@ void count_cost_position(Target& target, Word row, bool secondary) {
   target.P = count.P;
   if (target.mode != 0 || count.marked == 0) return;
   const Borrowed<TKWTable> table{joined[target_row].keyword_table()};
-  if (table[target.t].cell(2) == text_word("ZZZZ")) target.result.units_type = target.L(count.marked);
+  if (takes_units(table[target.t])) target.result.units_type = target.L(count.marked);
 }
 
 /// The 26-word record that names the variable for reports.
 Word designation(const Target& target) {
-  const Record record = allocate(kDesignationSize);
-  std::ranges::fill(record.words(1, 13), kBlankWord);
-  std::ranges::fill(record.words(15, 11), kBlankWord);
-  record.word(0) = kModes[target.mode].id_count;
-  record.field<Keyword>(1) = target.sentence;
-  record.field<Keyword>(4) = target.keyword;
-  if (target.E != 0 && target.element != 0) DMS_NUM2CH(target.element, record.word(7));
+  const LabelRecord record = allocate<LabelRecord>(LabelRecord::kSize);
+  std::ranges::fill(record.text_before_separator(), kBlankWord);
+  std::ranges::fill(record.label_area(), kBlankWord);
+  record.id_count() = kModes[target.mode].id_count;
+  record.sentence() = target.sentence;
+  record.keyword() = target.keyword;
+  if (target.E != 0 && target.element != 0) DMS_NUM2CH(target.element, record.element());
   for (Word i = 0; i < kModes[target.mode].id_count; ++i) {
-    if (target.id_given[i]) record.field<Name>(8 + 2 * i) = target.ids[i];
+    if (target.id_given[i]) record.entered_id(i) = target.ids[i];
   }
   if (target.type() == kBlockVariable) {
     const Word row = target.row(6);
     const std::span<Name> values = target.description().values<Name>(row);
-    for (std::size_t value = 0; value < std::min<std::size_t>(values.size(), 4); ++value) {
-      record.field<Name>(15 + 3 * value) = values[value];
+    for (Word value = 0; value < std::min<Word>(std::ssize(values), LabelRecord::kMaxLabels); ++value) {
+      record.label(value) = values[value];
     }
   }
   return record.id();

@@ -19,6 +19,7 @@
 #include "shared/scopes.h"
 #include "shared/variable_access.h"
 #include "variables/entered_variables.h"
+#include "variables/name_records.h"
 #include "variables/resolution.h"
 #include "variables/vary_messages.h"
 
@@ -60,12 +61,16 @@ struct VaryWords : Words {
   Word& vary_real_width() const { return word(13); }
   Word& variables() const { return word(15); }
   Word& variable_width() const { return word(16); }
+  Word& variable_count() const { return word(17); }
   Word& details() const { return word(18); }
+  Word& detail_count() const { return word(19); }
   Word& detail_width() const { return word(26); }
   Word& base(VectorKind kind) const { return word(kBases[code_of(kind)]); }
   Word& vector_record(VectorKind kind) const { return word(kRecords[code_of(kind)]); }
   Word& units_type() const { return word(30); }
   Word& new_entry() const { return word(31); }
+  Word& variables_record() const { return word(40); }
+  Word& details_record() const { return word(41); }
   Word& sentence() const { return word(52); }
 
   Entries<ACCTAB> variable_entries(Word count) const {
@@ -83,8 +88,9 @@ struct VaryWords : Words {
   /// Adds the new entry to both tables.
   void add_entry() const {
     Word scratch = 0;
-    VAU_AUUCNV(word(15), word(16), word(17), word(18), word(26), word(19), code_of(TablePart::variables),
-               code_of(AccessMode::add), word(31), scratch, word(3), word(4), word(40), word(41),
+    VAU_AUUCNV(variables(), variable_width(), variable_count(), details(), detail_width(), detail_count(),
+               code_of(TablePart::variables), code_of(AccessMode::add), new_entry(), scratch,
+               global_location(), counter_location(), variables_record(), details_record(),
                settings().output_unit(), settings().access_option());
   }
 
@@ -187,15 +193,22 @@ void check_stream(Word stream) {
   }
 }
 
+/// A block's list of the VARY entries on it, after their count.
+struct VaryList : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Word& entry(Word number) const { return word(number); }
+};
+
 void append_to_block_list(Word block, Word entry) {
   constexpr Word kRoom = 10;
   const BLKREC record{block};
   if (record.vary_list() == 0) record.vary_list() = allocate(kRoom).id();
-  Record list{record.vary_list()};
-  const Word count = list.word(0);
+  VaryList list{record.vary_list()};
+  const Word count = list.count();
   if (list.size() < count + 2) list.resize(count + kRoom);
-  list.word(count + 1) = entry;
-  list.word(0) = count + 1;
+  list.entry(count + 1) = entry;
+  list.count() = count + 1;
 }
 
 UnitLabel unit_label(const ResolvedVariable& variable) {
@@ -273,14 +286,14 @@ void write_detail(const ContextRule& rule, Word sentence_id, Word row, Word code
   if (variable.type == 45 || variable.type == 63) detail.parameter_number() = variable.offset + 1;
   if (rule.context == VaryContext::controller || rule.context == VaryContext::other) detail.direction() = 2;
   if (rule.context == VaryContext::other) {
-    std::ranges::copy(Sentence{sentence_id}.integers().words(0, 2), detail.address(2));
+    detail.name() = Sentence{sentence_id}.integers().field<LeadingIds>(0).front();
   }
   detail.unit() = variable.units_type != 0 ? unit_label(variable) : UnitLabel{};
   if (variable.type == kBlockVariable && variable.object != 0) append_to_block_list(variable.object, row);
 
   constexpr Word kStreamObject = 1;
   if (object_kind == kStreamObject) check_stream(variable.object);
-  std::copy_n(ids.words.begin(), object_kind == kStreamObject ? 4 : 3, detail.address(4));
+  std::copy_n(ids.words.begin(), object_kind == kStreamObject ? 4 : 3, detail.ids().words.begin());
   detail.label_record() = variable.units_label_record;
   detail.first_name() = variable.first_name;
   detail.second_name() = variable.second_name;
@@ -337,6 +350,12 @@ bool enter_vary(const ContextRule& rule, Word sentence_id) {
   return true;
 }
 
+/// The record of a constant given as a number.
+struct ConstantRecord : RealRecord {
+  using RealRecord::RealRecord;
+  Real& value() const { return real(0); }
+};
+
 /// Turns a text into a constant: minus the ID of a new real record holding its number, in SI units when
 /// the variable has a units type; the text's own ID when it holds no number. The text is handed on either
 /// way.
@@ -352,8 +371,8 @@ Word AVRCNV(Word& text, Word units_type, Real factor, Real offset) {
   ZREP_RLCNVT(characters.address(), start, -length, number);
   if (number == -rmiss()) return record;
   if (units_type != 0) number = number * factor + offset;
-  const RealRecord constant = allocate_reals(1);
-  constant.real(0) = number;
+  const ConstantRecord constant{allocate_reals(1).id()};
+  constant.value() = number;
   release(record);
   return -constant.id();
 }
@@ -440,11 +459,10 @@ Word IU_SMVARY(const Word& first, const Word& second, Word& variables, const Wor
   const Word a_name = names[i].variable_name_record();
   const Word b_name = names[j].variable_name_record();
   if (!names_record(a_name) || !names_record(b_name)) return 0;
-  const Record a_words{a_name};
-  const Record b_words{b_name};
-  const Word size = a_words.size();
-  if (size != b_words.size()) return 0;
-  return std::ranges::equal(a_words.words(5, size - 5), b_words.words(5, size - 5)) ? 1 : 0;
+  const NameRecord a_words{a_name};
+  const NameRecord b_words{b_name};
+  if (a_words.size() != b_words.size()) return 0;
+  return std::ranges::equal(a_words.text(), b_words.text()) ? 1 : 0;
 }
 
 }  // namespace flowdeck
