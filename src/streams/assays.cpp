@@ -16,19 +16,27 @@ struct AssayList : Record {
   Word& blends() const { return word(9); }
 };
 
+struct BlendList : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+};
+
 /// An assay and the pseudocomponents that it consists of.
 struct Assay : Link {
   using Link::Link;
   Name& name() const { return field<Name>(2); }
-  std::span<Word> components() const { return words(8, word(7)); }
+  Word& component_count() const { return word(7); }
+  std::span<Word> components() const { return words(8, component_count()); }
   Real& fraction(Word number) const { return real(number - 1); }
 };
 
 struct AssayDirectory : Record {
   static constexpr Word kWidth = 4;
   using Record::Record;
-  Word count() const { return word(2) + word(3) + word(4); }
   Word& first_count() const { return word(2); }
+  Word& second_count() const { return word(3); }
+  Word& third_count() const { return word(4); }
+  Word count() const { return first_count() + second_count() + third_count(); }
   const Name& name(Word entry) const { return field<Name>(7 + kWidth * (entry - 1)); }
 };
 
@@ -37,6 +45,8 @@ struct BlendPart : Record {
   static constexpr Word kIntegers = 26;
   using Record::Record;
   Word& directory_entry() const { return word(19); }
+  /// One for each conventional component.
+  std::span<Real> values(Word count) const { return span_of(&real(0), count); }
 };
 
 struct BlendResult : Record {
@@ -59,7 +69,7 @@ class Distribution {
         values_(values),
         given_(values.components.begin(), values.components.end()),
         list_(glob2().assay_list()) {
-    if (names_record(list_.blends())) blend_count_ = Record{list_.blends()}.word(0);
+    if (names_record(list_.blends())) blend_count_ = BlendList{list_.blends()}.count();
     for (const Word i : one_to(std::ssize(given_))) {
       if (is_marked(i) && given_[i - 1] > 0) has_own_values_ = true;
     }
@@ -153,7 +163,7 @@ class Distribution {
       const BlendPart part = allocate<BlendPart>(BlendPart::kIntegers, n);
       const Word entry = entry_of(directory, assay.name());
       part.directory_entry() = entry != 0 ? entry : directory.count();
-      const std::span<Real> part_values = span_of(&part.real(0), n);
+      const std::span<Real> part_values = part.values(n);
       if (own > 0) {
         for (const Word component : assay.components()) {
           if (is_marked(component) && in_range(component)) part_values[component - 1] = given_[component - 1];

@@ -9,6 +9,7 @@
 #include "shared/messages.h"
 #include "shared/records/globals.h"
 #include "shared/records/streams.h"
+#include "streams/stream_input.h"
 
 namespace flowdeck {
 namespace {
@@ -70,24 +71,34 @@ bool takes_class(const STRREC& stream, const NewClass& given_class) {
   return true;
 }
 
+/// Three words for each substream.
+struct SubstreamOptions : Record {
+  using Record::Record;
+  static constexpr Word size_for(Word substreams) { return 3 * substreams; }
+  Name& option(Word substream) const { return field<Name>(3 * substream - 3); }
+};
+
 /// The records that hold a stream's phase bookkeeping, one entry for each substream.
 void add_substream_records(const STRREC& stream, Word substreams) {
   stream.flag_record() = allocate(2 * substreams + 7, 1).id();
-  const Record specification = allocate(3 * substreams + 3, 2);
-  specification.real(0) = specification.real(1) = rmiss();
+  const auto specification = allocate<SubstreamSpecifications>(3 * substreams + 3, 2);
+  specification.concentration_reference() = specification.volume_reference() = rmiss();
   stream.specification_record() = specification.id();
   if (substreams == 0) return;
-  const Record options = allocate(3 * substreams);
-  for (const Word substream : one_to(substreams)) {
-    std::ranges::copy(no_id().words, options.address(3 * substream - 3));
-  }
+  const auto options = allocate<SubstreamOptions>(SubstreamOptions::size_for(substreams));
+  for (const Word substream : one_to(substreams)) options.option(substream) = no_id();
   stream.option_record() = options.id();
 }
+
+struct FeedDefaults : Record {
+  using Record::Record;
+  Word& feed_default() const { return word(0); }
+};
 
 /// A feed starts from the run's feed default, when there is one; a stream from a block does not.
 Word feed_default_of(const STRREC& stream) {
   const Word defaults = glob3().feed_defaults();
-  return names_record(defaults) && stream.source() == 0 ? Record{defaults}.word(0) : 0;
+  return names_record(defaults) && stream.source() == 0 ? FeedDefaults{defaults}.feed_default() : 0;
 }
 
 void trace_assignment(const STRREC& stream, const NewClass& given_class) {

@@ -40,7 +40,7 @@ void make_room_for_reals(Word id, Word size) {
   std::ranges::fill(record.reals(had, size - had), rmiss());
 }
 
-/// Keeps a copy of the whole stream record, which names itself in its word 11.
+/// Keeps a copy of the whole stream record, which names itself as its own snapshot.
 void refresh_snapshot(const STRREC& stream) {
   Word integers = 0;
   Word reals = 0;
@@ -56,11 +56,11 @@ void refresh_snapshot(const STRREC& stream) {
                                        std::max(reals, snapshot_reals));
     }
   }
-  const Record snapshot{stream.snapshot()};
+  const STRREC snapshot{stream.snapshot()};
   const STRREC current{stream.id()};
   std::ranges::copy(current.words(0, integers), snapshot.address());
   std::ranges::copy(current.reals(), &snapshot.real(0));
-  snapshot.word(11) = snapshot.id();
+  snapshot.snapshot() = snapshot.id();
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void StreamParagraph::find_stream() {
   bool specified_before = false;
   if (names_record(stream.flag_record())) {
     const SubstreamFlags flags{stream.flag_record()};
-    specified_before = flags.word(0) != 0;
+    specified_before = flags.kept_flag(1) != 0;
     for (const Word substream : one_to(layout.substream_count())) flags.kept_flag(substream) = 0;
   }
 

@@ -51,16 +51,24 @@ void note_specification(const SubstreamSpec& spec, const RealRecord& reals) {
   }
 }
 
+/// What the paragraph keeps of its first substream.
+struct SharedConditions : RealRecord {
+  explicit SharedConditions(const RealRecord& record) : RealRecord(At{record.location()}, record.id()) {}
+  Real& temperature() const { return real(0); }
+  Real& pressure() const { return real(1); }
+};
+
 /// The first substream of the paragraph lends its temperature and pressure to the later ones.
 void share_conditions(const SubstreamInput& input, const RealRecord& conditions) {
   const ConventionalReals reals{input.reals};
+  const SharedConditions shared{conditions};
   if (input.completed == 1) {
-    conditions.real(0) = reals.temperature();
-    conditions.real(1) = reals.pressure();
+    shared.temperature() = reals.temperature();
+    shared.pressure() = reals.pressure();
     return;
   }
-  if (!given(reals.temperature())) reals.temperature() = conditions.real(0);
-  if (!given(reals.pressure())) reals.pressure() = conditions.real(1);
+  if (!given(reals.temperature())) reals.temperature() = shared.temperature();
+  if (!given(reals.pressure())) reals.pressure() = shared.pressure();
 }
 
 }  // namespace
