@@ -223,13 +223,6 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
 }
 
 /// An object whose units are coded: the units-coded variable's object, or a property list.
-struct UnitsCodedObject : Record {
-  using Record::Record;
-  /// Names the record that holds the code in its first word.
-  Word& code_record() const { return word(6); }
-  Word units_code() const { return Record{code_record()}.word(0); }
-};
-
 /// A units code is a units type, or a type and the number of a unit of the user's units table. The label
 /// record receives that unit's name.
 void apply_units_code(Resolution& resolution, Word code, const Record& labels) {

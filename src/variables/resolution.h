@@ -18,6 +18,17 @@ enum class AreaType : Word { none = 0, integers = 1, reals = 2 };
 
 /// The five parallel records that stand for a whole vector of values, one entry per element. The receiver
 /// owns them.
+/// An object whose variables are given in units by a code, and the unit's own name where the code names only
+/// a type.
+struct UnitsCodedObject : Record {
+  using Record::Record;
+  /// Names the record that holds the code in its first word.
+  Word& code_record() const { return word(6); }
+  /// Names the record that holds the name of its unit, when the code gives only a type.
+  Word& unit_name_record() const { return word(14); }
+  Word units_code() const { return Record{code_record()}.word(0); }
+};
+
 struct WholeVector {
   Word elements = 0;
   Word types = 0;

@@ -54,15 +54,6 @@ UnitLabel named_label(const Resolution& resolution) {
 }
 
 /// The object of a units-coded variable.
-struct UnitsCodedObject : Record {
-  using Record::Record;
-  /// Names the record that holds the code in its first word.
-  Word& code_record() const { return word(6); }
-  /// Names the record that holds the name of its unit, when the code gives only a type.
-  Word& unit_name_record() const { return word(14); }
-  Word units_code() const { return Record{code_record()}.word(0); }
-};
-
 /// A units-coded variable takes its units type, and perhaps its unit, from the object it belongs to.
 void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
   const Word object = resolution.description.first(VariableDescription::kObjectRow);
