@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string>
 
 #include "flowdeck/editing.h"
 #include "flowsheet_fixture.h"
@@ -53,7 +55,10 @@ int run_program(char** command) {
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return EXIT_FAILURE;
-  std::printf("\n%s: peak resident memory %.1f MiB (the goal is under %.0f MiB).\n", command[0],
+  std::string run = std::filesystem::path{command[0]}.filename().string();
+  for (char** argument = command + 1; *argument != nullptr; ++argument)
+    run += " " + std::filesystem::path{*argument}.filename().string();
+  std::printf("\n%s: peak resident memory %.1f MiB (the goal is under %.0f MiB).\n", run.c_str(),
               mebibytes(usage), kGoalMiB);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

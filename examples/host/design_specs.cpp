@@ -18,7 +18,7 @@ namespace {
 using standin::KeywordDefinition;
 
 constexpr Word kDesignSpecParagraph = 6100;
-enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3 };
+enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3, kDefine = 4 };
 constexpr Word kFirstVaryContext = 1;
 constexpr Word kSecondVaryContext = 2;
 
@@ -127,7 +127,36 @@ void point_at_vary_table(Word slot, Word sentence) {
   words.sentence() = sentence;
 }
 
-std::string describe(Word entry) {
+/// The entry type of a variable that a spec samples rather than varies: the convergence block that takes
+/// the spec leaves it out of its own variables.
+constexpr Word kSampledVariable = -2;
+
+/// Enters the stream variable that a DEFINE sentence names, as the spec's one sampled variable. An engine
+/// resolves every variable type here; the host takes stream variables (STREAM-VAR) only.
+Word add_sampled_variable(const Sentence& define, Word slot) {
+  enum Row : Word { kStream = 1, kSubstream, kVariable };
+  const Word stream = define.has(kStream) ? define.value(kStream) : 0;
+  const Word variable = define.has(kVariable) ? define.value(kVariable) : 0;
+  if (stream == 0 || variable == 0) return 0;
+  const Name substream = define.has(kSubstream) ? define.value<Name>(kSubstream) : no_id();
+  const Keyword keyword = leading<3>(stored_text(variable));
+  Word entry = 0;
+  IU_ADDVAR("", "STREAM", stream, substream, no_id(), Keyword{}, keyword, 0, no_id(), no_id(), no_id(), entry, 0,
+            6);
+  if (entry <= 0) return 0;
+  const ACCTAB sampled = VariableTable{}[entry];
+  sampled.type() = kSampledVariable;
+  sampled.accessor() = SpecTable{}.details()[slot].object();
+  const AccessVector slots{VectorKind::slots, 1};
+  slots.at(slots.new_position()) = entry;
+  const SPCTAB spec = SpecTable{}[slot];
+  spec.slot_count() = 1;
+  spec.slots_position() = slots.new_position();
+  return entry;
+}
+
+/// Where an entry's variable lives, after `verb`.
+std::string describe(std::string_view verb, Word entry) {
   const VariableTable variables;
   const ACCTAB variable = variables[entry];
   const ACCTB2 detail = variables.details()[entry];
@@ -139,7 +168,7 @@ std::string describe(Word entry) {
   if (detail.object_kind() == 2) DMS_BLKID(variable.object(), location);
   if (location != 0) object = trimmed(unpack(as<Name>(word_at(location))));
   const std::string unit = trimmed(unpack(detail.unit()));
-  return joined("VARIES ", object, ", ", area == 1 ? "INTEGER" : "REAL", " WORD ", std::to_string(offset),
+  return joined(verb, " ", object, ", ", area == 1 ? "INTEGER" : "REAL", " WORD ", std::to_string(offset),
                 ", UNITS TYPE ", std::to_string(variable.units_type()), unit.empty() ? "" : " IN " + unit);
 }
 
@@ -151,7 +180,8 @@ void add_design_spec_paragraph(Language& language) {
                           .heading = Heading::id,
                           .sentences = {{"TARGET", 0, {text("TEXT"), {.keyword = "VALUE"}}},
                                         {.keyword = "VARY", .leading_ids = 1, .selected_table = -8},
-                                        {"LIMITS", 0, {text("LOWER"), text("UPPER")}}},
+                                        {"LIMITS", 0, {text("LOWER"), text("UPPER")}},
+                                        {.keyword = "DEFINE", .leading_ids = 2, .selected_table = -108}},
                           .number = kDesignSpecParagraph});
 }
 
@@ -162,6 +192,12 @@ VariedVariable translate_design_spec(const Paragraph& paragraph) {
   detail.left_side() =
       target && target->has(1) ? IU_CPYIBD(target->value(1)) : store(Name{"TARGET"}.words).id();
 
+  const std::string spec = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ");
+  if (const auto define = paragraph.find(kDefine)) {
+    if (const Word sampled = add_sampled_variable(*define, varied.spec_slot))
+      varied.sampled_report = spec + describe("SAMPLES", sampled);
+  }
+
   const auto vary = paragraph.find(kVary);
   if (!vary) return varied;
   point_at_vary_table(varied.spec_slot, 1);
@@ -171,7 +207,7 @@ VariedVariable translate_design_spec(const Paragraph& paragraph) {
   varied.entry = vary_table_words().new_entry();
   VariableTable{}[varied.entry].accessor() = SpecTable{}.details()[varied.spec_slot].object();
   if (const auto limits = paragraph.find(kLimits)) IU_AVARY(limits->id(), result, kSecondVaryContext);
-  varied.report = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ", describe(varied.entry));
+  varied.report = spec + describe("VARIES", varied.entry);
   return varied;
 }
 

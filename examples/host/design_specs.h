@@ -1,14 +1,15 @@
 /// The example host's design specs: a paragraph that names a target and the variable to vary for it.
 ///
 ///     DESIGN-SPEC DS1
-///       TARGET "PRODUCT PURITY" 0.99          ; what the spec aims at (the host keeps only the text)
+///       DEFINE PFLOW STREAM-VAR STREAM=S2 VARIABLE=TEMP   ; the variable the spec samples
+///       TARGET "PFLOW" 30                     ; what the spec aims at (the host keeps only the text)
 ///       VARY STREAM-VAR STREAM=S1 VARIABLE=TEMP
 ///       LIMITS 280 <K> 340                    ; the bounds of the varied variable, in its units
 ///
-/// The VARY sentence's keywords are those of its variable type: STREAM (a whole stream), MASS-FRAC (STREAM,
+/// The VARY and DEFINE sentences' keywords are those of its variable type: STREAM (a whole stream), MASS-FRAC (STREAM,
 /// SUBSTREAM, COMPONENT), STREAM-VAR (STREAM, SUBSTREAM, VARIABLE),
 /// BLOCK-VAR (BLOCK, SENTENCE, VARIABLE, ELEMENT, ID1 to ID3) and PARAMETER (NUMBER, INIT-VAL, UOM). Every
-/// type also takes UOM, EO-NAME and DESCRIPTION.
+/// type also takes UOM, EO-NAME and DESCRIPTION. The host samples stream variables (STREAM-VAR) only.
 #pragma once
 
 #include <string>
@@ -28,11 +29,12 @@ struct VariedVariable {
   Word spec_slot = 0;
   Word entry = 0;  ///< Of the accessed-variable tables; 0 when the VARY was rejected.
   std::string report;
+  std::string sampled_report;  ///< Where the DEFINE's variable lives; empty without one.
 };
 
 /// Makes the design spec of a DESIGN-SPEC paragraph as entered: its entry in the spec table, its record in
-/// the current level and the entry of the variable it varies, with the limits in SI units. Gives a line
-/// that says where the variable lives. The caller still releases the paragraph.
+/// the current level, the entry of the variable it samples and of the one it varies, with the limits in SI
+/// units. Gives lines that say where the variables live. The caller still releases the paragraph.
 VariedVariable translate_design_spec(const Paragraph& paragraph);
 
 }  // namespace flowdeck::host

@@ -74,6 +74,7 @@ bool names_a_method(const Paragraph& paragraph) {
 
 void add_design_spec(const Paragraph& paragraph, Plant& plant) {
   const VariedVariable varied = translate_design_spec(paragraph);
+  if (!varied.sampled_report.empty()) plant.variables.push_back(varied.sampled_report);
   if (varied.entry != 0) plant.variables.push_back(varied.report);
 }
 
