@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 files=("$@")
 ((${#files[@]})) || mapfile -t files < <(find include src standin examples tests bench fuzz -name '*.cpp' -o -name '*.h')
 
+scripts/check-includes.sh
 clang-format --dry-run --Werror "${files[@]}"
 printf '%s\n' "${files[@]}" | { grep -E '^(src|standin|examples)/.*\.cpp$' || true; } |
   xargs -r -n 1 -P "${JOBS:-$(nproc)}" clang-tidy --quiet -p build/release \
