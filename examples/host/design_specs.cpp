@@ -17,6 +17,7 @@ namespace {
 
 using standin::KeywordDefinition;
 
+constexpr Reporter kReporter{"HOSTSPEC"};
 constexpr Word kDesignSpecParagraph = 6100;
 enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3, kDefine = 4 };
 constexpr Word kFirstVaryContext = 1;
@@ -134,10 +135,15 @@ constexpr Word kSampledVariable = -2;
 /// Enters the stream variable that a DEFINE sentence names, as the spec's one sampled variable. An engine
 /// resolves every variable type here; the host takes stream variables (STREAM-VAR) only.
 Word add_sampled_variable(const Sentence& define, Word slot) {
-  enum Row : Word { kStream = 1, kSubstream, kVariable };
-  const Word stream = define.has(kStream) ? define.value(kStream) : 0;
-  const Word variable = define.has(kVariable) ? define.value(kVariable) : 0;
-  if (stream == 0 || variable == 0) return 0;
+  enum Row : Word { kType = 0, kStream, kSubstream, kVariable };
+  constexpr Word kStreamVariable = 3;
+  if (define.value(kType) != kStreamVariable || !define.has(kStream) || !define.has(kVariable)) {
+    kReporter.report(1, Severity::severe, line("DEFINE NAMES A STREAM-VAR WITH ITS STREAM AND VARIABLE."),
+                     line("SENTENCE IGNORED."));
+    return 0;
+  }
+  const Word stream = define.value(kStream);
+  const Word variable = define.value(kVariable);
   const Name substream = define.has(kSubstream) ? define.value<Name>(kSubstream) : no_id();
   const Keyword keyword = leading<3>(stored_text(variable));
   Word entry = 0;
