@@ -147,8 +147,8 @@ Word add_sampled_variable(const Sentence& define, Word slot) {
   const Name substream = define.has(kSubstream) ? define.value<Name>(kSubstream) : no_id();
   const Keyword keyword = leading<3>(stored_text(variable));
   Word entry = 0;
-  IU_ADDVAR("", "STREAM", stream, substream, no_id(), Keyword{}, keyword, 0, no_id(), no_id(), no_id(), entry, 0,
-            6);
+  IU_ADDVAR("", "STREAM", stream, substream, no_id(), Keyword{}, keyword, 0, no_id(), no_id(), no_id(), entry,
+            0, 6);
   if (entry <= 0) return 0;
   const ACCTAB sampled = VariableTable{}[entry];
   sampled.type() = kSampledVariable;

@@ -6,10 +6,10 @@
 ///       VARY STREAM-VAR STREAM=S1 VARIABLE=TEMP
 ///       LIMITS 280 <K> 340                    ; the bounds of the varied variable, in its units
 ///
-/// The VARY and DEFINE sentences' keywords are those of its variable type: STREAM (a whole stream), MASS-FRAC (STREAM,
-/// SUBSTREAM, COMPONENT), STREAM-VAR (STREAM, SUBSTREAM, VARIABLE),
-/// BLOCK-VAR (BLOCK, SENTENCE, VARIABLE, ELEMENT, ID1 to ID3) and PARAMETER (NUMBER, INIT-VAL, UOM). Every
-/// type also takes UOM, EO-NAME and DESCRIPTION. The host samples stream variables (STREAM-VAR) only.
+/// The VARY and DEFINE sentences' keywords are those of its variable type: STREAM (a whole stream), MASS-FRAC
+/// (STREAM, SUBSTREAM, COMPONENT), STREAM-VAR (STREAM, SUBSTREAM, VARIABLE), BLOCK-VAR (BLOCK, SENTENCE,
+/// VARIABLE, ELEMENT, ID1 to ID3) and PARAMETER (NUMBER, INIT-VAL, UOM). Every type also takes UOM, EO-NAME
+/// and DESCRIPTION. The host samples stream variables (STREAM-VAR) only.
 #pragma once
 
 #include <string>
