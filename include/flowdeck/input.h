@@ -183,17 +183,20 @@ void IU_DEFINT(Word* values, const Word& count, const Word& default_value, const
 void IU_CHKDUP(const Word& count, const Word* integers, const Real* reals, const Word& kind,
                Word& result) noexcept;
 
+// The next three take the paragraph's location in the store, not its ID, and the sentence's row in the
+// current sentence table.
+
 /// Takes the text record out of a paragraph's description sentence, for the caller to own; 0 when there is
-/// none.
+/// none. Releasing the paragraph leaves it alone.
 void IU_BDESPR(const Word& paragraph_location, const Word& sentence_number, Word& description) noexcept;
 
-/// Stores the routine names of a SUBROUTINE sentence, or their defaults, among a block's names, and reports
-/// each required one that is missing.
+/// Stores the routine names of a SUBROUTINE sentence, or their defaults, among the names of the block
+/// record at `block_location`. A name that was not entered is reported unless its row's default rule is 2.
 void IU_BSUBPR(const Word& paragraph_location, const Word& sentence_number,
                const Word& block_location) noexcept;
 
 /// Likewise for a user model: checks up to five rows, and leaves the last one's name in the two words at
-/// `name_location`.
+/// the store location `name_location`.
 void IU_PSUBPR(const Word& paragraph_location, const Word& sentence_number,
                const Word& name_location) noexcept;
 

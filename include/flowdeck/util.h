@@ -57,6 +57,7 @@ Real IU_UUSIC(const Real& value, const Word& type, const char* unit, const Word&
               const Word& to_user, std::size_t unit_length) noexcept;
 
 /// Converts `value` to SI in place, from the named units set or, for the no-ID value, from the one in force.
+/// When the global record has a units record, a code of 1000 or more counts as its type.
 void IU_UPPCVI(const Word& code, Real& value, const Name& units_set) noexcept;
 
 /// Checks the label in `label_record` against the type of `code`, then against the types that may stand in

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "platform/engine_areas.h"
 #include "support/engine_test.h"
 
 namespace flowdeck {
@@ -20,6 +23,19 @@ TEST(TableReaders, TheRecordOfSubTablesCoversTheWholeTotal) {
   EXPECT_EQ(location, Record{record}.location());
   EXPECT_THAT(Record{record}.words(), ElementsAre(1, 2, 1, 2, 0, 0, 0));
   release(record);
+}
+
+TEST(TableReaders, WalkingTheDataFilesTouchesNothing) {
+  standin_start();
+  IU_ITSIZE();
+  std::iota(DMS_IDATAF, DMS_IDATAF + 48, 1);
+  const std::vector<Word> before(DMS_IDATAF, DMS_IDATAF + 48);
+  standin::log_calls();
+  const std::size_t calls = standin::calls().size();
+  IU_CLDFMS();
+  EXPECT_EQ(std::vector<Word>(DMS_IDATAF, DMS_IDATAF + 48), before);
+  EXPECT_EQ(standin::calls().size(), calls);
+  standin::log_calls(false);
 }
 
 }  // namespace

@@ -233,5 +233,23 @@ TEST_F(PackingTest, AParagraphWithoutSentencesIsPackedAndReleased) {
   EXPECT_THAT(chain_of(paragraph), IsEmpty());
 }
 
+TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
+  for (const bool packed : {false, true}) {
+    const Paragraph paragraph = packed ? read("P\n TABLED 5 NOTE=A NOTES=X 1\n TABLED 6")
+                                       : read_as_entered("P PLAIN A NOTE=A NOTES=X 1 Y 2");
+    ASSERT_EQ(paragraph.sentence_count(), 1);
+    const Sentence sentence{paragraph.first_sentence()};
+    ASSERT_EQ(sentence.is_packed(), packed);
+    IU_FRESNT(sentence.id(), paragraph.keyword_table(1));
+    EXPECT_FALSE(is_live(sentence.id()));
+
+    // The fixture finds any record that the release missed.
+    paragraph.sentence_count() = 0;
+    paragraph.first_sentence() = paragraph.last_sentence() = 0;
+    Word id = paragraph.id();
+    IU_FCFI(id);
+  }
+}
+
 }  // namespace
 }  // namespace flowdeck

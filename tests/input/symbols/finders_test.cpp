@@ -13,6 +13,14 @@ class Finders : public SymbolsFixture {
     return found;
   }
 
+  template <auto Finder>
+  static Word with_status(std::span<const Word> path) {
+    Word id = 99;
+    Word status = 0;
+    Finder(path.data(), std::ssize(path), id, status);
+    return id;
+  }
+
   static Found owner_of(std::string_view text, Word ends) {
     Found found{99, 99};
     IU_FHVBL2(0, text.data(), ends, found.first, found.second, text.size());
@@ -86,6 +94,51 @@ TEST_F(Finders, ADottedNameBelongsToItsLongestLeadingObject) {
   EXPECT_EQ(owner_of("H1.MID.TEMP", 2), pump);
   EXPECT_EQ(owner_of("H1.FEED", 1), mixer);
   EXPECT_EQ(owner_of("  ", 1), Found(0, 0));
+}
+
+TEST_F(Finders, PathFindersTakeADottedName) {
+  const Word level = standin::add_level("H1");
+  const std::vector<Word> path = pack("H1.XYZ");
+  using Finder = Word (*)(std::span<const Word>);
+  const std::pair<Finder, HDKIND> finders[] = {
+      {with_status<IU_FHCBLK>, HDKIND::cost_block},
+      {with_status<IU_FHOPT>, HDKIND::optimization},
+      {with_status<IU_FHSEQ>, HDKIND::sequence},
+      {[](std::span<const Word> name) {
+         Word id = 99;
+         IU_FHCONV(name.data(), std::ssize(name), id);
+         return id;
+       },
+       HDKIND::convergence_block},
+      {[](std::span<const Word> name) {
+         Word id = 99;
+         Word status = 0;
+         IU_FHRGR(name.data(), std::ssize(name), id, 1, status);
+         return id;
+       },
+       HDKIND::regression},
+  };
+  std::vector<Word> ids;
+  for (const auto& [find, kind] : finders) {
+    EXPECT_EQ(find(path), 0) << code_of(kind);
+    ids.push_back(add("XYZ", kind, level).id());
+    EXPECT_EQ(find(path), ids.back()) << code_of(kind);
+  }
+
+  // Among the objects of that name, a cost block comes first.
+  Found found{99, 99};
+  IU_FHABLK(path.data(), std::ssize(path), found.first, found.second);
+  EXPECT_EQ(found, Found(ids.front(), 3));
+  const InLevel inside{level};
+  found = {99, 99};
+  IU_FIABLK("XYZ", found.first, found.second);
+  EXPECT_EQ(found, Found(ids.front(), 3));
+  SpecObject{add("DS", HDKIND::design_spec, level).id()}.slot() = 5;
+  Word slot = 99;
+  IU_FISPEC("DS", slot, 0, 0, 1);
+  EXPECT_EQ(slot, 5);
+  IU_FISPEC("DS", slot, 0, 0, 2);
+  EXPECT_EQ(slot, 0);
 }
 
 TEST_F(Finders, ASpecGivesItsSlotOrItsPlaceInABlock) {
