@@ -19,7 +19,7 @@ void IU_DLEOSENT(const Word& block, const Word& flag, const Word& first, const W
                  const Word& second, const Word& ports, const Word& port_data, const Word& third,
                  const Word& connections, const Word& lists) noexcept;
 /// Mode 0 deletes a stream with every object that accesses it. Mode 1 takes it out of its section and the
-/// directory and files it whole among the kept streams, under its level's name and its ID, freeing one kept
+/// directory and files it whole among the kept streams, under its level's name and its ID, deleting one kept
 /// earlier under the same key; the objects that access it stay. Mode 2 deletes a stream that was kept.
 void IU_DLSTRM(const Word& mode, const Word& stream) noexcept;
 /// Keeps aside (IU_DLSTRM mode 1, with a note unless deletions are quiet), or when it has a linked record
@@ -161,8 +161,8 @@ Word IU_FIUTSEQ(const Name& name, Word& utility) noexcept;
 
 // ---- User tears and unit selections ----
 
-/// Works on the user's tear streams. Action 0 gives their number in `value` and action n the n-th stream;
-/// -1 adds the stream in `value` and -2 removes it.
+/// Works on the user's tear streams. Action 0 gives their number in `value` and action n the n-th stream (0
+/// beyond the last); -1 adds the stream in `value` unless it is listed, with either sign, and -2 removes it.
 void IU_USRTRS(const Word& action, Word& value) noexcept;
 /// Reads (mode 0; -1 when absent) or sets the info word of one of the user's tear streams.
 void IU_USTINFO(const Word& mode, const Word& stream, Word& info) noexcept;
