@@ -18,11 +18,16 @@ void IU_ZEROST(const Word& block) noexcept;
 void IU_DLEOSENT(const Word& block, const Word& flag, const Word& first, const Word& variables,
                  const Word& second, const Word& ports, const Word& port_data, const Word& third,
                  const Word& connections, const Word& lists) noexcept;
-/// Mode 0 deletes a stream, 1 keeps it whole among the kept streams, 2 deletes a stream that was kept.
+/// Mode 0 deletes a stream with every object that accesses it. Mode 1 takes it out of its section and the
+/// directory and files it whole among the kept streams, under its level's name and its ID, deleting one kept
+/// earlier under the same key; the objects that access it stay. Mode 2 deletes a stream that was kept.
 void IU_DLSTRM(const Word& mode, const Word& stream) noexcept;
-/// Keeps aside, or takes out of its section, every stream that has neither source nor destination.
+/// Keeps aside (IU_DLSTRM mode 1, with a note unless deletions are quiet), or when it has a linked record
+/// only takes out of its section, every stream of every level that has neither source nor destination.
+/// Does nothing when DMS_ITBKUP answers true.
 void IU_DELDAN() noexcept;
-/// Deletes the named block, or the named macro block with its inner blocks and streams.
+/// Deletes the named block with its reaction references, or the named macro block with its inner blocks and
+/// streams. An unknown name is reported and deletes nothing.
 void IU_DELUOS(const Name& name) noexcept;
 /// Carries out the DELETE paragraph. Phase 1 deletes its blocks, sets its DELETE-STREAM sentences aside and
 /// drops the sentences that restate connections unchanged, moving their blocks to `section` (0: nowhere);
@@ -38,7 +43,9 @@ void IU_DELCVG(const Word& signed_block, const Word& notes) noexcept;
 /// Frees a convergence block's record and message buffer, and nothing else.
 void IU_ZAPCVG(const Word& block) noexcept;
 /// Deletes the tear of a stream (its ID) or a variable (its slot). Mode 0 lets a tear that the user entered
-/// survive without an owner; mode 1 also removes it from the user's tear list.
+/// survive without an owner; mode 1 also removes it from the user's tear list; any other mode only deletes
+/// it. A torn variable goes back to its block; a stream's slot is released unless the tear survives. A key
+/// that is no tear changes nothing and is traced at input level 4.
 void IU_DELTRS(const Word& mode, const Word& key) noexcept;
 /// Deletes a calculator block; mode 1 also removes it from the sequences. With a negative ID the record and
 /// its message buffer stay, and are the caller's.
@@ -88,7 +95,8 @@ void IU_FCNNCH(const Word& section) noexcept;
 
 // ---- Creating and moving streams ----
 
-/// Allocates and counts a stream that has no name and no class yet; gives its ID and location.
+/// Allocates and counts a stream that has no name and no class yet; gives its ID and location. The first two
+/// arguments are not read.
 void IU_CHSTR2(const Word&, const Word&, Word& stream, Word& location) noexcept;
 /// Creates a stream in the current level. Its class is the one assigned to its name, else the level's
 /// default, else the first built-in one.
@@ -153,8 +161,8 @@ Word IU_FIUTSEQ(const Name& name, Word& utility) noexcept;
 
 // ---- User tears and unit selections ----
 
-/// Works on the user's tear streams. Action 0 gives their number in `value` and action n the n-th stream;
-/// -1 adds the stream in `value` and -2 removes it.
+/// Works on the user's tear streams. Action 0 gives their number in `value` and action n the n-th stream (0
+/// beyond the last); -1 adds the stream in `value` unless it is listed, with either sign, and -2 removes it.
 void IU_USRTRS(const Word& action, Word& value) noexcept;
 /// Reads (mode 0; -1 when absent) or sets the info word of one of the user's tear streams.
 void IU_USTINFO(const Word& mode, const Word& stream, Word& info) noexcept;
@@ -164,9 +172,9 @@ void IU_UTRSM1(const Word& mode, const Word& kind, const Word& sentence, Word& s
 
 // ---- The calculation sequence ----
 
-/// Counts the objects in the loop that `object` opens; -1 when it opens none. A 1 as the selector's units
-/// digit counts sensitivity and relief blocks, as its tens convergence blocks, as its hundreds calculation
-/// loops.
+/// Counts the objects in the loop that `object` opens, nested loops included; -1 when there is no sequence,
+/// the object is not in it or opens no loop. A 1 as the selector's units digit counts sensitivity and relief
+/// blocks, as its tens convergence blocks, as its hundreds calculation loops.
 Word IU_CHKNEST(const Word& object, const Word& selector) noexcept;
 /// Decodes an EXECUTE sentence. `result` is -multiplier (BEFORE), multiplier (AFTER), 1111 (FIRST), 2222
 /// (LAST), 3333 (REPORT, in mode 1 only) or 0. After BEFORE and AFTER the three words of `block` are the text
@@ -183,10 +191,15 @@ Word IU_BLKSUM(const Word& group, const Word& paragraph, const Word& family) noe
 Word IU_CMPIBD(const Word& first, const Word& second) noexcept;
 /// A copy of an integer record, which the caller owns; 0 for no record or an empty one.
 Word IU_CPYIBD(const Word& record) noexcept;
-/// Flags, in `table` and its record of flags, the entries and fields that `earlier` holds unchanged.
+/// Compares a table with the same table of the run before, entry by entry by key. An active entry whose key
+/// `earlier` holds with its flag set in `earlier_flags` gets its word in `flags` set, and its field flags in
+/// `table` set where the field is unchanged and its flag in `earlier` is set (reals only while the units
+/// records are unchanged); an earlier entry with the key whose flag is off ends the search. Flags are only
+/// ever set. The records stay the caller's.
 void IU_CMPINVAT(const Word& table, const Word& earlier, const Word& flags,
                  const Word& earlier_flags) noexcept;
-/// Numbers the distinct names of a record, and makes the caller a table with three words for each.
+/// Numbers the distinct names of a record from 1 in its own number area (a missing name takes the number
+/// before it), and makes `table`, the caller's, a record of three words for each distinct name.
 void IU_PROPRT(const Word& names, Word& table) noexcept;
 /// Copies the elements `first` to `last`, counted from 1, of IU_WSEM.
 void IU_GETIWSEM(const Word& first, const Word& last, Word* words) noexcept;

@@ -100,6 +100,16 @@ TEST_F(AffectedNodeTest, AnEditedNodeStaysEditedUntilItIsCleared) {
   EXPECT_EQ(std::pair(before, after), std::pair(Word{0}, kAffected));
 }
 
+TEST_F(AffectedNodeTest, TheChangeValueIsKeptOnlyByANode) {
+  const Word block = object(OBJKND::block);
+  EXPECT_THAT(records_left_by([&] { AFFNOD_SETCHG(block, 42); }), testing::IsEmpty());
+  EXPECT_EQ(node_of(block), 0);
+  AFFNOD_CRTNOD(block, 0);
+  AFFNOD_SETCHG(block, -7);
+  EXPECT_EQ(Record{node_of(block)}.word(1), -7);
+  EXPECT_EQ(status_of(block), kEdited);
+}
+
 TEST_F(AffectedNodeTest, PairsGrowTheNodeByDoubling) {
   const Word block = object(OBJKND::block);
   AFFNOD_CRTNOD(block, 0);

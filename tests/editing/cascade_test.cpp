@@ -61,5 +61,61 @@ TEST_F(CascadeTest, ATearOfBothOriginsSurvivesItsBlockWithoutIt) {
   EXPECT_TRUE(is_free(slot));
 }
 
+TEST_F(CascadeTest, ATearThatAnotherBlockOwnsLosesOnlyItsTableEntry) {
+  const Tear tear = flowsheet_options().tears()[1];
+  const Word slot = tear.slot();
+  const Word owner = plain_record(60);
+  Record{owner}.word(9) = 20;
+  FlowsheetTest::slot(slot).accessor() = owner;
+  IU_DELCVG(block, 0);
+  EXPECT_EQ(tear.key(), 0);
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+  EXPECT_FALSE(is_free(slot));
+  EXPECT_EQ(FlowsheetTest::slot(slot).accessor(), owner);
+  EXPECT_EQ(FDBREC{owner}.counts().lost_member(), 1);
+}
+
+TEST_F(CascadeTest, AKeyThatIsNoTearIsTracedUnlessItIsAFreedSlotOrAVariable) {
+  settings().input_level() = 4;
+  const STRREC stream{plain_record(8)};
+  stream.name() = Name{"FREE"};
+  stream.class_marker() = kNoData;
+  standin::add_object("FREE", HDKIND::stream, stream.id());
+  const Word slots = flowsheet_options().variables().count();
+  ASSERT_LT(slots, 999);
+  output().clear();
+  for (const Word key : {stream.id(), Word{999}, ACCTAB::kReleased, slots}) IU_DELTRS(2, key);
+  EXPECT_THAT(output(),
+              ElementsAre(" STREAM FREE     IS NOT A TEAR STREAM.IT WILL NOT BE DELETED.",
+                          " STREAM #       999 IS NOT A STREAM OR FORTRAN TEAR.IT WILL NOT BE DELETED."));
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 1);
+}
+
+TEST_F(CascadeTest, AnOptimizationTakesItsOwnFirstConstraintWithItsConvergenceBlock) {
+  const Word own = make_optimization(*this);
+  const SPCTAB own_limit = flowsheet_options().specs()[Optimization{own}.vary_specs()[0]];
+  const Word own_slot = Optimization{own}.varied_slots()[0];
+  own_limit.convergence_block() = block;
+  FDBREC{block}.counts().optimization() = own;
+  IU_DELOPT(own, kMark);
+  EXPECT_EQ(FDBREC{block}.counts().optimization(), 0);
+  EXPECT_EQ(FDBREC{block}.counts().lost_member(), 1);
+  EXPECT_TRUE(is_live(block));
+  EXPECT_TRUE(is_free(own_slot));
+  EXPECT_EQ(own_limit.convergence_block(), 0);
+
+  // A first constraint that has passed to another optimization stays, unless the cascade is off.
+  const Word other = plain_record();
+  for (const Word cascade : {kMark, kLeave}) {
+    const Word optimization = make_optimization(*this);
+    const Word slot = Optimization{optimization}.varied_slots()[0];
+    const SPCTAB limit = flowsheet_options().specs()[Optimization{optimization}.vary_specs()[0]];
+    limit.optimization() = other;
+    IU_DELOPT(optimization, cascade);
+    EXPECT_EQ(is_free(slot), cascade == kLeave) << cascade;
+    EXPECT_EQ(limit.optimization() == other, cascade == kMark) << cascade;
+  }
+}
+
 }  // namespace
 }  // namespace flowdeck

@@ -1,6 +1,6 @@
 #include "editing/deletion/records.h"
 #include "flowdeck/editing.h"
-#include "flowsheet_fixture.h"
+#include "object_makers.h"
 
 namespace flowdeck {
 namespace {
@@ -29,6 +29,29 @@ TEST_F(OtherRecordsTest, AReactionForgetsEveryReferenceToADeletedBlock) {
   EXPECT_EQ(Record{references.id()}.size(), 13);
   EXPECT_THAT(Record{references.id()}.words(1, 12), ElementsAre(1, 0, 0, 0, 0, other, 4, 0, 0, 0, 0, other));
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(OtherRecordsTest, ASequenceLosesEveryEntryOfTheObjectAndKeepsItsHeader) {
+  const Word header_size = std::exchange(sequence_header_size(), 2);
+  const auto sequence = [](std::string_view name, std::initializer_list<Word> entries,
+                           std::initializer_list<Word> flags) {
+    const SEQREC record = allocate<SEQREC>(SEQREC::size_for(std::ssize(entries)));
+    std::ranges::copy(std::array<Word, 2>{71, 72}, record.header().begin());
+    record.count() = std::ssize(entries);
+    std::ranges::copy(entries, record.entries().begin());
+    std::ranges::copy(flags, record.flags().begin());
+    standin::add_object(name, HDKIND::sequence, record.id());
+    return record.id();
+  };
+  const Word object = make_sensitivity_block(*this);
+  const Word other = plain_record();
+  const Word holding = sequence("S1", {object, other, -object}, {7, 8, 9});
+  const Word without = sequence("S2", {other}, {5});
+
+  IU_DELSEN(object);
+  EXPECT_THAT(Record{holding}.words(), ElementsAre(71, 72, 1, other, 8));
+  EXPECT_THAT(Record{without}.words(), ElementsAre(71, 72, 1, other, 5));
+  sequence_header_size() = header_size;
 }
 
 TEST_F(OtherRecordsTest, ABlockLeavesTheConnectionChainOfItsSection) {

@@ -85,6 +85,95 @@ TEST_F(RecordComparisonTest, DistinctNamesAreNumberedInOrder) {
   EXPECT_EQ(Record{table}.size(), 11);
 }
 
+/// Two tables of block inputs, one of this run and one of the run before, with an entry flag record each.
+class InputTableTest : public FlowsheetTest {
+ protected:
+  static constexpr Word kEntries = 4;
+
+  InputTableTest() {
+    for (const Word entry : one_to(kEntries)) {
+      for (const VariableInputs& table : {now, before}) {
+        table.at(VariableInputs::kUnitRecords[0], entry) = holding(10);
+        table.at(VariableInputs::kUnitRecords[1], entry) = holding(11);
+        table.at(VariableInputs::kRecordField.values, entry) = holding(20);
+      }
+      now.at(VariableInputs::kActive, entry) = 1;
+      for (const auto& field : VariableInputs::kRealFields) before.at(field.flags, entry) = 1;
+      for (const auto& field : VariableInputs::kIntegerFields) before.at(field.flags, entry) = 1;
+      Record{earlier_flags}.word(entry - 1) = 1;
+    }
+  }
+
+  /// A new record of one word; records are compared by what they hold.
+  static Word holding(Word value) { return store(std::array{value}).id(); }
+
+  static VariableInputs table() {
+    constexpr std::array<Word, 21> kIntegerAreas{0,  5,  7,  8,  11, 12, 13, 14, 15, 16, 17,
+                                                 18, 19, 20, 21, 22, 24, 25, 26, 27, 28};
+    constexpr std::array<Word, 7> kRealAreas{1, 2, 3, 4, 6, 9, 23};
+    constexpr Word kHeader = 30;
+    const auto made = allocate<VariableInputs>(kHeader + kEntries * std::ssize(kIntegerAreas),
+                                               kEntries * std::ssize(kRealAreas));
+    // An area's first entry lies in the word before the one that its header word names.
+    Word next = kHeader + 1;
+    for (const Word area : kIntegerAreas) made.word(area) = std::exchange(next, next + kEntries);
+    next = 1;
+    for (const Word area : kRealAreas) made.word(area) = std::exchange(next, next + kEntries);
+    made.count() = kEntries;
+    return made;
+  }
+
+  std::vector<Word> field_flags(Word entry) const {
+    std::vector<Word> set;
+    for (const auto& field : VariableInputs::kRealFields) set.push_back(now.at(field.flags, entry));
+    for (const auto& field : VariableInputs::kIntegerFields) set.push_back(now.at(field.flags, entry));
+    set.push_back(now.at(VariableInputs::kRecordField.flags, entry));
+    return set;
+  }
+
+  VariableInputs now = table();
+  VariableInputs before = table();
+  Word flags = allocate(kEntries).id();
+  Word earlier_flags = allocate(kEntries).id();
+};
+
+TEST_F(InputTableTest, FlagsTheEntriesAndFieldsThatTheEarlierRunHeldUnchanged) {
+  constexpr Word kKey = VariableInputs::kKeys;
+  // Entry 1 meets its key first in an earlier entry whose flag is off, and looks no further.
+  now.at(kKey, 1) = holding(1);
+  before.at(kKey, 1) = holding(1);
+  before.at(kKey, 2) = holding(1);
+  Record{earlier_flags}.word(0) = 0;
+  // Entry 2 has other units: only its integers and its record count, and of those not a changed one or
+  // one whose earlier flag is off.
+  now.at(kKey, 2) = holding(2);
+  before.at(kKey, 3) = holding(2);
+  now.at(VariableInputs::kUnitRecords[0], 2) = holding(12);
+  now.at(5, 2) = 1;
+  before.at(5, 3) = 2;
+  before.at(22, 3) = 0;
+  // Entry 3 has the same units: a changed real and one whose earlier flag is off stay unflagged, and so
+  // does its changed record.
+  now.at(kKey, 3) = holding(3);
+  before.at(kKey, 4) = holding(3);
+  now.real_of(2, 3) = 1.5;
+  before.real_of(2, 4) = 2.5;
+  before.at(15, 4) = 0;
+  now.at(VariableInputs::kRecordField.values, 3) = holding(21);
+  // Entry 4 is not active.
+  now.at(kKey, 4) = holding(3);
+  now.at(VariableInputs::kActive, 4) = 0;
+
+  IU_CMPINVAT(now.id(), before.id(), flags, earlier_flags);
+
+  EXPECT_THAT(Record{flags}.words(), ElementsAre(0, 1, 1, 0));
+  // Reals 1 2 3 4 6 9 23, integers 11 5 21 25, the record.
+  EXPECT_THAT(field_flags(1), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(field_flags(2), ElementsAre(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1));
+  EXPECT_THAT(field_flags(3), ElementsAre(1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+  EXPECT_THAT(field_flags(4), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(RecordComparisonTest, SharedWordsAreCopiedByElementNumber) {
   std::ranges::copy(std::array<Word, 5>{1, 2, 3, 4, 5}, IU_WSEM);
   std::array<Word, 3> copied{};

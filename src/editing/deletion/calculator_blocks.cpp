@@ -8,7 +8,7 @@ namespace flowdeck {
 
 void IU_DELFOR(const Word& signed_block, const Word& mode) noexcept {
   const SignedId target{signed_block};
-  const bool leave_sequences = mode == kDelete;
+  const bool out_of_sequences = mode == kDelete;
   const FSOPT options = flowsheet_options();
   AFFNOD_FREENOD(target.id);
   const auto entry =
@@ -21,7 +21,7 @@ void IU_DELFOR(const Word& signed_block, const Word& mode) noexcept {
 
   IU_RESET_BATCH(target.batch_code(), code_of(node_kinds().calculator_block()), 0, target.id);
   release_slots(options.slots_of(*entry));
-  if (leave_sequences) FIXSEQ(target.id);
+  if (out_of_sequences) FIXSEQ(target.id);
   unregister(target.id, HDKIND::calculator_block, problem().calculator_block_count());
   const CalculatorBlock block{target.id};
   release_owned_records(block);
