@@ -49,7 +49,7 @@ struct ParagraphType {
 };
 
 constexpr std::array<ParagraphType, 24> kParagraphTypes{{
-    {kFlowsheet, 7000, Holder::flowsheet, 13},
+    {kFlowsheet, 7000, Holder::flowsheet},
     {20, 6300, Holder::argument, 8},
     {21, 7300, Holder::sub_record, 0, 0},
     {kUtility, 7200, Holder::utility},
@@ -72,7 +72,7 @@ constexpr std::array<ParagraphType, 24> kParagraphTypes{{
     {48, 5200, Holder::argument, 13},
     {57, 6250, Holder::argument, 13},
     {kDescribedObject, 5250, Holder::argument, 9},
-    {kStreamPrice, 4650, Holder::stream_prices, 13},
+    {kStreamPrice, 4650, Holder::stream_prices},
 }};
 
 constexpr Word kLegacyBlockKind = 6;
@@ -88,11 +88,19 @@ Word paragraph_sentences(Word paragraph) {
 /// The flowsheet record and the records it lists.
 struct FlowsheetRecord : Record {
   using Record::Record;
+  /// Where the values of its own paragraph begin.
+  Word& values_offset() const { return word(13); }
   Word& sub_records_offset() const { return word(9); }
   Word& utilities_offset() const { return word(10); }
   Word& sub_record(Word number) const { return word(sub_records_offset() + number); }
   /// Utilities by their sequence, from 1.
   Word& utility(Word number) const { return word(number + utilities_offset() - 1); }
+};
+
+/// A record that the flowsheet record lists for one of the paragraphs that occur once.
+struct FlowsheetSubRecord : Record {
+  using Record::Record;
+  Word& values_offset() const { return word(1); }
 };
 
 std::optional<FlowsheetRecord> flowsheet_record() {
@@ -211,10 +219,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
     case Holder::sub_record: {
       const std::optional<FlowsheetRecord> flowsheet = flowsheet_record();
       if (!flowsheet) return reject_missing();
-      call.object = paragraph.holder == Holder::flowsheet ? flowsheet->id()
-                                                          : flowsheet->sub_record(paragraph.sub_record);
+      if (paragraph.holder == Holder::flowsheet) {
+        call.object = flowsheet->id();
+        call.data_start = flowsheet->values_offset();
+        break;
+      }
+      call.object = flowsheet->sub_record(paragraph.sub_record);
       if (!names_record(call.object)) return reject_missing();
-      call.data_start = Record{call.object}.word(paragraph.holder == Holder::flowsheet ? 13 : 1);
+      call.data_start = FlowsheetSubRecord{call.object}.values_offset();
       break;
     }
   }

@@ -119,8 +119,8 @@ TEST_F(UserParameters, ALabelBoundsAndNamesAreReturned) {
                                       .real(9, -5)
                                       .real(10, 50)
                                       .make());
-  ASSERT_NE(result.units_label, 0);
-  EXPECT_THAT(Record{result.units_label}.fields<Name>(0, 4),
+  ASSERT_NE(result.units_label_record, 0);
+  EXPECT_THAT(Record{result.units_label_record}.fields<Name>(0, 4),
               ElementsAre(Name{"REACTOR"}, Name{"COOLANT"}, Name{}, Name{}));
   EXPECT_EQ(unpack(Record{result.eo_name}.words(5, 2)), "R1.TCOOL");
   EXPECT_EQ(Record{result.eo_name}.word(4), 1);
