@@ -288,8 +288,11 @@ void apply_property_list_units(Resolution& resolution) {
   IU_FIPLID(designation.property_list(), list);
   if (list == 0) return;
   const Record labels = blank_units_labels();
-  apply_units_code(resolution, UnitsCodedObject{list}.units_code(), labels);
+  const Word code = UnitsCodedObject{list}.units_code();
+  apply_units_code(resolution, code, labels);
   release(labels.id());
+  // The unit that the code names goes with the label; what is left is the unit of the type.
+  if (code >= kCodeFlag) find_units(resolution);
 }
 
 struct Controller : CTLREC {
@@ -382,6 +385,20 @@ struct ModelEntry : Entry {
   Word& variables() const { return word(4); }
 };
 
+/// The record of a model entry that names its block.
+struct ModelBlockRecord : Record {
+  using Record::Record;
+  Name& block() const { return field<Name>(1); }
+};
+
+/// The variables of a user model, four words an entry after their count: a name and the block that owns it.
+struct ModelVariables : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Name& name(Word entry) const { return field<Name>(4 * entry - 3); }
+  Name& owner(Word entry) const { return field<Name>(4 * entry - 1); }
+};
+
 struct ModelDirectory : Record {
   using Record::Record;
   Word& entry_count() const { return word(0); }
@@ -425,15 +442,15 @@ bool redirect_user_model_variable(Resolution& resolution) {
   const Word block = variable.object;
   const auto entry = first_of(model_entries(), [&](const ModelEntry& each) {
     return names_record(each.block_record()) &&
-           Record{each.block_record()}.field<Name>(1) == BLKREC{block}.name();
+           ModelBlockRecord{each.block_record()}.block() == BLKREC{block}.name();
   });
   if (!entry || !names_record(entry->variables())) return false;
   const bool curve = start.words[0] == text_word("HCUR");
   const Name wanted = description.name(curve ? kCurveNameRow : kNameRow);
-  const Record list{entry->variables()};
-  for (const Word number : one_to(list.word(0))) {
-    if (list.field<Name>(4 * number - 3) != wanted) continue;
-    const Name owner = list.field<Name>(4 * number - 1);
+  const ModelVariables list{entry->variables()};
+  for (const Word number : one_to(list.count())) {
+    if (list.name(number) != wanted) continue;
+    const Name owner = list.owner(number);
     if (owner == BLKREC{block}.name()) {
       rename_sentence(sentence, "STREAMS");
       return false;
@@ -480,18 +497,22 @@ Outcome resolve_block_variable(Resolution& resolution) {
   return Outcome::resolved;
 }
 
+/// A block of the legacy-compatible kind, whose values are one vector of elements.
+struct LegacyBlock : BLKREC {
+  using BLKREC::BLKREC;
+  Word& element_count() const { return word(12); }
+};
+
 Outcome resolve_legacy_block_variable(Resolution& resolution) {
   constexpr Word kElementRow = 2;
-  constexpr Word kElementCountWord = 12;
   ResolvedVariable& variable = resolution.variable;
-  const BLKREC block{variable.object};
+  const LegacyBlock block{variable.object};
   if (code_of(block.kind()) != kLegacyBlockKind) return report_not_a_legacy_block(block.name());
   const VariableDescription& description = resolution.description;
   const Word element = description.has(kElementRow) && given(description.first(kElementRow))
                            ? description.first(kElementRow)
                            : 1;
-  if (const Outcome outcome = check_element(element, block.word(kElementCountWord));
-      outcome != Outcome::resolved) {
+  if (const Outcome outcome = check_element(element, block.element_count()); outcome != Outcome::resolved) {
     return outcome;
   }
   variable.offset = element - 1;
