@@ -10,6 +10,7 @@
 #include "platform/models.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
+#include "shared/records/streams.h"
 #include "shared/text.h"
 #include "util/units_table.h"
 #include "variables/named_variables.h"
@@ -539,13 +540,8 @@ Outcome resolve_object_variable(Resolution& resolution) {
 }
 
 Outcome resolve_attribute_object(Resolution& resolution) {
-  constexpr Word kAttributeDataWord = 7;
-  const Word object = resolution.variable.object;
-  Word integers = 0;
-  Word reals = 0;
-  Word work = 0;
-  DMS_LOCATM(object, integers, reals, work);
-  const Name type = as<Name>(word_at(integers + 2));
+  const ATTREC attribute{resolution.variable.object};
+  const Name type = attribute.type();
   const Table<AttributeTypeRow> types{resolution.variable.type == kAttributeObject
                                           ? tables().substream_attribute_types()
                                           : tables().stream_attribute_types()};
@@ -553,8 +549,9 @@ Outcome resolve_attribute_object(Resolution& resolution) {
   if (row == 0) return report_attribute_object_type(type);
   const Word table = types[row].sentence_table();
   if (table == 0) return report_no_descriptive_table(type);
+  // Its values follow the header, where its labels begin.
   return address_by_sentence(
-      resolution, {.table = table, .object = object, .data_start = word_at(integers + kAttributeDataWord)});
+      resolution, {.table = table, .object = attribute.id(), .data_start = attribute.labels_offset()});
 }
 
 void paragraph_object_units(Resolution& resolution) {
