@@ -565,6 +565,8 @@ void paragraph_object_units(Resolution& resolution) {
   if (const Word quantity = description.text(kQuantityRow); quantity != 0) {
     const std::string name = trimmed(unpack(stored_text(quantity)));
     type = PT_LOOKUP_F(name.data(), name.size());
+    // A quantity without a units type lets the unit be of any type.
+    if (type == 0) type = kAnyType;
   }
   Unit unit = find_unit(Record{glob2().unit_labels()}.location(), type, label);
   if (!unit) return;

@@ -106,6 +106,9 @@ TEST_F(UserParameters, TheUnitsComeFromTheDescription) {
   EXPECT_EQ(by_unit.units_offset, 273.15);
   EXPECT_NEAR(value_of(2), 298.15, 1e-9);
 
+  const Resolved untyped = resolved(parameter(3).text(kQuantity, "DIMENSIONLESS").text(kUnit, "C"));
+  EXPECT_EQ(untyped.units_type, standin::units_type::kTemperature);
+
   const Resolved unknown = resolved(parameter(2).text(kUnit, "FURLONG"));
   EXPECT_EQ(unknown.units_type, 0);
   EXPECT_EQ(unknown.factor, 1.0);
