@@ -199,6 +199,8 @@ void DMS_MISS_RAB(const Word& type, const Word&, const UnitLabel& label, Real& f
 Word PT_LOOKUP_F(const char* quantity, std::size_t length) {
   std::string name = trimmed({quantity, length});
   for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  // A quantity that the engine knows but gives no units type.
+  if (name == "DIMENSIONLESS") return 0;
   const Quantity* found = std::ranges::find(kQuantities, name, &Quantity::name);
   return found != std::end(kQuantities) ? found->type : -1;
 }

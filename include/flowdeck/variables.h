@@ -21,7 +21,10 @@ extern "C" {
 /// `offset` the word in that area (from 0), `element` the signed element, `element_count`, `units_type`
 /// with the `factor` and `units_offset` from the user's unit (number `unit_index`), the `first_name` and
 /// `second_name` found on the way (a substream, a component, an attribute), `result_flag`, and the bounds
-/// `lower` and `upper` (open: -RMISS and RMISS). A type given as 64 comes back as 50.
+/// `lower` and `upper` (open: -RMISS and RMISS). A type given as 64 comes back as 50. The records that it may
+/// make: `units_label_record` names the variable for reports (its labels, or how it was designated),
+/// `eo_name` holds its equation-oriented name from word 5 on, `description_record` a copy of the text of its
+/// DESCRIPTION, and `variable_name` the name of a variable that its model knows by name.
 ///
 /// A variable that stands for a whole vector comes back as five records of `element_count` entries: the
 /// IDs of the type, area and element vectors in `type`, `area` and `element`, and the slots of the factor

@@ -110,9 +110,8 @@ void make_room(Initialisations& record) {
 }
 
 void set_current_value(Word parameter, Real value) {
-  const Word id = glob2().user_parameters();
-  if (!names_record(id)) return;
-  const RealRecord values{id};
+  if (!names_record(glob2().user_parameters())) return;
+  const RealRecord values = user_parameter_values();
   if (parameter >= 1 && parameter <= values.size()) values.real(parameter - 1) = value;
 }
 

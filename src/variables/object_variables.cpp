@@ -10,6 +10,7 @@
 #include "platform/models.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
+#include "shared/records/streams.h"
 #include "shared/text.h"
 #include "util/units_table.h"
 #include "variables/named_variables.h"
@@ -49,7 +50,7 @@ struct ParagraphType {
 };
 
 constexpr std::array<ParagraphType, 24> kParagraphTypes{{
-    {kFlowsheet, 7000, Holder::flowsheet, 13},
+    {kFlowsheet, 7000, Holder::flowsheet},
     {20, 6300, Holder::argument, 8},
     {21, 7300, Holder::sub_record, 0, 0},
     {kUtility, 7200, Holder::utility},
@@ -72,7 +73,7 @@ constexpr std::array<ParagraphType, 24> kParagraphTypes{{
     {48, 5200, Holder::argument, 13},
     {57, 6250, Holder::argument, 13},
     {kDescribedObject, 5250, Holder::argument, 9},
-    {kStreamPrice, 4650, Holder::stream_prices, 13},
+    {kStreamPrice, 4650, Holder::stream_prices},
 }};
 
 constexpr Word kLegacyBlockKind = 6;
@@ -88,11 +89,19 @@ Word paragraph_sentences(Word paragraph) {
 /// The flowsheet record and the records it lists.
 struct FlowsheetRecord : Record {
   using Record::Record;
+  /// Where the values of its own paragraph begin.
+  Word& values_offset() const { return word(13); }
   Word& sub_records_offset() const { return word(9); }
   Word& utilities_offset() const { return word(10); }
   Word& sub_record(Word number) const { return word(sub_records_offset() + number); }
   /// Utilities by their sequence, from 1.
   Word& utility(Word number) const { return word(number + utilities_offset() - 1); }
+};
+
+/// A record that the flowsheet record lists for one of the paragraphs that occur once.
+struct FlowsheetSubRecord : Record {
+  using Record::Record;
+  Word& values_offset() const { return word(1); }
 };
 
 std::optional<FlowsheetRecord> flowsheet_record() {
@@ -211,10 +220,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
     case Holder::sub_record: {
       const std::optional<FlowsheetRecord> flowsheet = flowsheet_record();
       if (!flowsheet) return reject_missing();
-      call.object = paragraph.holder == Holder::flowsheet ? flowsheet->id()
-                                                          : flowsheet->sub_record(paragraph.sub_record);
+      if (paragraph.holder == Holder::flowsheet) {
+        call.object = flowsheet->id();
+        call.data_start = flowsheet->values_offset();
+        break;
+      }
+      call.object = flowsheet->sub_record(paragraph.sub_record);
       if (!names_record(call.object)) return reject_missing();
-      call.data_start = Record{call.object}.word(paragraph.holder == Holder::flowsheet ? 13 : 1);
+      call.data_start = FlowsheetSubRecord{call.object}.values_offset();
       break;
     }
   }
@@ -276,8 +289,11 @@ void apply_property_list_units(Resolution& resolution) {
   IU_FIPLID(designation.property_list(), list);
   if (list == 0) return;
   const Record labels = blank_units_labels();
-  apply_units_code(resolution, UnitsCodedObject{list}.units_code(), labels);
+  const Word code = UnitsCodedObject{list}.units_code();
+  apply_units_code(resolution, code, labels);
   release(labels.id());
+  // The unit that the code names goes with the label; what is left is the unit of the type.
+  if (code >= kCodeFlag) find_units(resolution);
 }
 
 struct Controller : CTLREC {
@@ -370,6 +386,20 @@ struct ModelEntry : Entry {
   Word& variables() const { return word(4); }
 };
 
+/// The record of a model entry that names its block.
+struct ModelBlockRecord : Record {
+  using Record::Record;
+  Name& block() const { return field<Name>(1); }
+};
+
+/// The variables of a user model, four words an entry after their count: a name and the block that owns it.
+struct ModelVariables : Record {
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Name& name(Word entry) const { return field<Name>(4 * entry - 3); }
+  Name& owner(Word entry) const { return field<Name>(4 * entry - 1); }
+};
+
 struct ModelDirectory : Record {
   using Record::Record;
   Word& entry_count() const { return word(0); }
@@ -413,15 +443,15 @@ bool redirect_user_model_variable(Resolution& resolution) {
   const Word block = variable.object;
   const auto entry = first_of(model_entries(), [&](const ModelEntry& each) {
     return names_record(each.block_record()) &&
-           Record{each.block_record()}.field<Name>(1) == BLKREC{block}.name();
+           ModelBlockRecord{each.block_record()}.block() == BLKREC{block}.name();
   });
   if (!entry || !names_record(entry->variables())) return false;
   const bool curve = start.words[0] == text_word("HCUR");
   const Name wanted = description.name(curve ? kCurveNameRow : kNameRow);
-  const Record list{entry->variables()};
-  for (const Word number : one_to(list.word(0))) {
-    if (list.field<Name>(4 * number - 3) != wanted) continue;
-    const Name owner = list.field<Name>(4 * number - 1);
+  const ModelVariables list{entry->variables()};
+  for (const Word number : one_to(list.count())) {
+    if (list.name(number) != wanted) continue;
+    const Name owner = list.owner(number);
     if (owner == BLKREC{block}.name()) {
       rename_sentence(sentence, "STREAMS");
       return false;
@@ -468,18 +498,22 @@ Outcome resolve_block_variable(Resolution& resolution) {
   return Outcome::resolved;
 }
 
+/// A block of the legacy-compatible kind, whose values are one vector of elements.
+struct LegacyBlock : BLKREC {
+  using BLKREC::BLKREC;
+  Word& element_count() const { return word(12); }
+};
+
 Outcome resolve_legacy_block_variable(Resolution& resolution) {
   constexpr Word kElementRow = 2;
-  constexpr Word kElementCountWord = 12;
   ResolvedVariable& variable = resolution.variable;
-  const BLKREC block{variable.object};
+  const LegacyBlock block{variable.object};
   if (code_of(block.kind()) != kLegacyBlockKind) return report_not_a_legacy_block(block.name());
   const VariableDescription& description = resolution.description;
   const Word element = description.has(kElementRow) && given(description.first(kElementRow))
                            ? description.first(kElementRow)
                            : 1;
-  if (const Outcome outcome = check_element(element, block.word(kElementCountWord));
-      outcome != Outcome::resolved) {
+  if (const Outcome outcome = check_element(element, block.element_count()); outcome != Outcome::resolved) {
     return outcome;
   }
   variable.offset = element - 1;
@@ -506,13 +540,8 @@ Outcome resolve_object_variable(Resolution& resolution) {
 }
 
 Outcome resolve_attribute_object(Resolution& resolution) {
-  constexpr Word kAttributeDataWord = 7;
-  const Word object = resolution.variable.object;
-  Word integers = 0;
-  Word reals = 0;
-  Word work = 0;
-  DMS_LOCATM(object, integers, reals, work);
-  const Name type = as<Name>(word_at(integers + 2));
+  const ATTREC attribute{resolution.variable.object};
+  const Name type = attribute.type();
   const Table<AttributeTypeRow> types{resolution.variable.type == kAttributeObject
                                           ? tables().substream_attribute_types()
                                           : tables().stream_attribute_types()};
@@ -520,8 +549,9 @@ Outcome resolve_attribute_object(Resolution& resolution) {
   if (row == 0) return report_attribute_object_type(type);
   const Word table = types[row].sentence_table();
   if (table == 0) return report_no_descriptive_table(type);
+  // Its values follow the header, where its labels begin.
   return address_by_sentence(
-      resolution, {.table = table, .object = object, .data_start = word_at(integers + kAttributeDataWord)});
+      resolution, {.table = table, .object = attribute.id(), .data_start = attribute.labels_offset()});
 }
 
 void paragraph_object_units(Resolution& resolution) {
@@ -535,6 +565,8 @@ void paragraph_object_units(Resolution& resolution) {
   if (const Word quantity = description.text(kQuantityRow); quantity != 0) {
     const std::string name = trimmed(unpack(stored_text(quantity)));
     type = PT_LOOKUP_F(name.data(), name.size());
+    // A quantity without a units type lets the unit be of any type.
+    if (type == 0) type = kAnyType;
   }
   Unit unit = find_unit(Record{glob2().unit_labels()}.location(), type, label);
   if (!unit) return;

@@ -98,7 +98,7 @@ inline constexpr const char* kIgnored = "VARIABLE DEFINITION IGNORED.";
 /// The rejection exit: the message with a closing line, which is printed even when the message is declined.
 template <class... Lines>
 Outcome reject(Word number, Severity severity, Lines... lines) {
-  kResolverMessages.always_printing().report(number, severity, std::move(lines)..., Closing{kIgnored});
+  kResolverMessages.always_printing().report(number, severity, std::move(lines)..., Closing{line(kIgnored)});
   return Outcome::rejected;
 }
 

@@ -282,11 +282,6 @@ Word cost_sentence_at(Word visit) {
   return visit - kFirstGroup - (kLastOfSecondGroup - 4) + 30;
 }
 
-// The cost models' keyword tables mark with "ZZZZ" the row whose value is a units type, and the rows
-// whose units it sets.
-bool gives_units(const TKWRow& row) { return row.cell(3) == text_word("ZZZZ"); }
-bool takes_units(const TKWRow& row) { return row.cell(2) == text_word("ZZZZ"); }
-
 /// The running count of a cost block's positions.
 struct CostCount {
   Word P = 0;
@@ -303,7 +298,7 @@ void count_single_values(const Target& target, const TKWTable& table, bool is_ta
     const Word type = code_of(keyword.data_type());
     const Word kind = keyword.list_flag() != 0 ? 11 : (type > 49 ? 1 : type);
     const Word width = kind == 11 && !(is_target && r == target.t) ? 2 : 1;
-    if (gives_units(keyword)) count.marked = count.integers + 1;
+    if (keyword.gives_units_code()) count.marked = count.integers + 1;
     if (kind == 1) count.integers += width;
     if (kind != 2 && counts_all) count.P += width;
     if (kind == 2 && area == 2 && target.mode == 0 && target.E != 1) count.P -= width;
@@ -344,7 +339,7 @@ void count_cost_position(Target& target, Word row, bool secondary) {
   target.P = count.P;
   if (target.mode != 0 || count.marked == 0) return;
   const Borrowed<TKWTable> table{joined[target_row].keyword_table()};
-  if (takes_units(table[target.t])) target.result.units_type = target.L(count.marked);
+  if (table[target.t].takes_coded_units()) target.result.units_type = target.L(count.marked);
 }
 
 /// The 26-word record that names the variable for reports.

@@ -38,7 +38,7 @@ Outcome take_user_parameter(Resolution& resolution) {
   if (number < 1) return reject_number(number);
   const Word id = glob2().user_parameters();
   if (!names_record(id)) return reject_no_storage("NO RECORD OF USER PARAMETER VALUES HAS BEEN MADE.");
-  RealRecord values{id};
+  RealRecord values = user_parameter_values();
   if (const Word size = values.size(); size < number) {
     values.resize(number);
     std::ranges::fill(values.reals().subspan(size), rmiss());

@@ -284,11 +284,12 @@ TEST_F(BlockVariables, APropertyResultOfZovekHasTheUnitsOfItsPropertyList) {
   EXPECT_NEAR(pressure.factor, 4.4482216152605 / (0.0254 * 0.0254), 1e-6);
   EXPECT_EQ(Record{pressure.units_label_record}.field<Keyword>(1), Keyword{"PROP-RESULTS"});
 
-  // A code of 1000 or more gives the type after the thousands, and no unit of the set.
+  // A code of 1000 or more gives the type after the thousands; the unit is then the set's for that type.
   code.word(0) = 2000 + standin::units_type::kTemperature;
   const Resolved temperature = resolve(text);
-  EXPECT_EQ(std::tuple(temperature.units_type, temperature.factor),
-            std::tuple(standin::units_type::kTemperature, 1.0));
+  EXPECT_EQ(temperature.units_type, standin::units_type::kTemperature);
+  EXPECT_NEAR(temperature.factor, 5.0 / 9, 1e-12) << "Fahrenheit to kelvin";
+  EXPECT_NEAR(temperature.units_offset, 459.67 * 5 / 9, 1e-9);
 }
 
 TEST_F(BlockVariables, ReadOnlyKeywordsNeedReadAccess) {

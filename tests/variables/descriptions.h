@@ -8,6 +8,7 @@
 
 #include "flowdeck/variables.h"
 #include "platform/conversion.h"
+#include "resolved.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/records/sentences.h"
 #include "standin/tables.h"
@@ -110,40 +111,10 @@ class Description {
   Word id_ = 0;
 };
 
-/// What IU_GETADD gives back.
-struct Resolved {
-  Word type = 0;
-  Word area = 0;
-  Word object = 0;
-  Word offset = 0;
-  Word element = 0;
-  Real factor = 0;
-  Real units_offset = 0;
-  Word units_type = 0;
-  Word element_count = 0;
-  Word error = 0;
-  Name first_name;
-  Name second_name;
-  Word units_label = 0;
-  Word result_flag = 0;
-  Word eo_name = 0;
-  Word description = 0;
-  Word unit_index = 0;
-  Word variable_name = 0;
-  Real lower = 0;
-  Real upper = 0;
-
-  /// The records that the caller owns.
-  void release() const { release_all(std::array{units_label, eo_name, description, variable_name}); }
-};
+using ::flowdeck::Resolved;
 
 inline Resolved resolve(Word description, Word mode = 1, Word read_access = 0) {
-  Resolved r;
-  IU_GETADD(description, mode, read_access, r.type, r.area, r.object, r.offset, r.element, r.factor,
-            r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-            r.units_label, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name, r.lower,
-            r.upper);
-  return r;
+  return resolve_description(description, mode, {}, read_access);
 }
 
 }  // namespace flowdeck::testing_variables

@@ -161,6 +161,9 @@ TEST_F(ObjectVariables, ADescribedObjectNamesTheUnitsOfItsVariables) {
   EXPECT_EQ(std::tuple(any.units_type, any.unit_index), std::tuple(kTemperature, 2));
   const Resolved wrong = resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=TIME UNITS=BAR");
   EXPECT_EQ(std::tuple(wrong.units_type, wrong.factor), std::tuple(0, 1.0));
+  const Resolved untyped =
+      resolve("OBJ60 OBJECT=OBJ60 SENTENCE=SETTINGS VARIABLE=TOL QUANTITY=DIMENSIONLESS UNITS=F");
+  EXPECT_EQ(std::tuple(untyped.units_type, untyped.unit_index), std::tuple(kTemperature, 2));
 }
 
 TEST_F(ObjectVariables, AUtilityIsFoundByItsPlaceAmongTheUtilities) {

@@ -47,9 +47,9 @@ class PropertyParameters : public EngineTest {
   /// The resolved variable, with the records it made and the description freed.
   static Resolved resolved(Description description, std::vector<Word>* label = nullptr) {
     const Resolved result = resolve(description.make());
-    if (label != nullptr && result.units_label != 0)
-      *label = std::vector<Word>(Record{result.units_label}.words().begin(),
-                                 Record{result.units_label}.words().end());
+    if (label != nullptr && result.units_label_record != 0)
+      *label = std::vector<Word>(Record{result.units_label_record}.words().begin(),
+                                 Record{result.units_label_record}.words().end());
     if (result.error == 0 && result.object != 0) release(result.object);
     result.release();
     description.release();

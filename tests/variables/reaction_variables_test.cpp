@@ -89,7 +89,7 @@ TEST_F(ReactionVariables, ACustomReactionNamesItsVariable) {
   EXPECT_EQ(Record{named.variable_name}.size(), 9);
   EXPECT_EQ(trimmed(unpack(Record{named.eo_name}.words(5, 4))), "R1.MODPARAM.K1");
   EXPECT_EQ(Record{named.eo_name}.word(4), 1);
-  const Record label{named.units_label};
+  const Record label{named.units_label_record};
   EXPECT_EQ(label.size(), 26);
   EXPECT_EQ(label.word(0), 1);
   EXPECT_EQ(unpack(label.words(1, 6)), "MOD-VAR     RATE-CONST  ");

@@ -91,8 +91,9 @@ TEST_F(Resolver, TheClosingLineIsPrintedWhenTheMessageIsDeclined) {
   settings().input_level() = -1;
   EXPECT_EQ(resolve("NOTHING EO-NAME=X").error, 1);
   EXPECT_TRUE(messages().empty());
+  // Indented like every other line of the message.
   EXPECT_EQ(trimmed(std::string_view{DMS_ERROUT[1], std::size(DMS_ERROUT[1])}),
-            "VARIABLE DEFINITION IGNORED.");
+            "      VARIABLE DEFINITION IGNORED.");
 }
 
 }  // namespace

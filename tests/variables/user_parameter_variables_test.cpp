@@ -106,6 +106,9 @@ TEST_F(UserParameters, TheUnitsComeFromTheDescription) {
   EXPECT_EQ(by_unit.units_offset, 273.15);
   EXPECT_NEAR(value_of(2), 298.15, 1e-9);
 
+  const Resolved untyped = resolved(parameter(3).text(kQuantity, "DIMENSIONLESS").text(kUnit, "C"));
+  EXPECT_EQ(untyped.units_type, standin::units_type::kTemperature);
+
   const Resolved unknown = resolved(parameter(2).text(kUnit, "FURLONG"));
   EXPECT_EQ(unknown.units_type, 0);
   EXPECT_EQ(unknown.factor, 1.0);
@@ -119,8 +122,8 @@ TEST_F(UserParameters, ALabelBoundsAndNamesAreReturned) {
                                       .real(9, -5)
                                       .real(10, 50)
                                       .make());
-  ASSERT_NE(result.units_label, 0);
-  EXPECT_THAT(Record{result.units_label}.fields<Name>(0, 4),
+  ASSERT_NE(result.units_label_record, 0);
+  EXPECT_THAT(Record{result.units_label_record}.fields<Name>(0, 4),
               ElementsAre(Name{"REACTOR"}, Name{"COOLANT"}, Name{}, Name{}));
   EXPECT_EQ(unpack(Record{result.eo_name}.words(5, 2)), "R1.TCOOL");
   EXPECT_EQ(Record{result.eo_name}.word(4), 1);

@@ -8,6 +8,7 @@
 
 #include "flowdeck/input.h"
 #include "flowdeck/variables.h"
+#include "resolved.h"
 #include "shared/hierarchy.h"
 #include "shared/records/keyword_tables.h"
 #include "standin/flowsheet.h"
@@ -16,39 +17,6 @@
 #include "support/input_test.h"
 
 namespace flowdeck {
-
-/// All that IU_GETADD gives back.
-struct Resolved {
-  Word type = 0;
-  Word area = 0;
-  Word object = 0;
-  Word offset = 0;
-  Word element = 0;
-  Real factor = 0;
-  Real units_offset = 0;
-  Word units_type = 0;
-  Word element_count = 0;
-  Word error = 0;
-  Name first_name;
-  Name second_name;
-  Word units_label_record = 0;
-  Word result_flag = 0;
-  Word eo_name = 0;
-  Word description = 0;
-  Word unit_index = 0;
-  Word variable_name = 0;
-  Real lower = 0;
-  Real upper = 0;
-
-  std::vector<Word> records() const {
-    std::vector<Word> all{units_label_record, eo_name, description, variable_name};
-    if (type > id_base()) {
-      all.insert(all.end(), {type, area, element, static_cast<Word>(factor + 0.1),
-                             static_cast<Word>(units_offset + 0.1)});
-    }
-    return all;
-  }
-};
 
 inline standin::KeywordDefinition text_row(const char* keyword) {
   return {.keyword = keyword, .type = DataType::text_record};
@@ -97,17 +65,6 @@ class VariablesTest : public InputTest {
     tables().variable_types() = 0;
   }
 
-  /// Resolves a stored description. In mode 0, `given` holds the type and the object.
-  static Resolved resolve_description(Word description, Word mode, Resolved given = {},
-                                      Word read_access = 0) {
-    Resolved r = given;
-    IU_GETADD(description, mode, read_access, r.type, r.area, r.object, r.offset, r.element, r.factor,
-              r.units_offset, r.units_type, r.element_count, r.error, r.first_name, r.second_name,
-              r.units_label_record, r.result_flag, r.eo_name, r.description, r.unit_index, r.variable_name,
-              r.lower, r.upper);
-    return r;
-  }
-
   /// Reads `VARY <text>` and resolves it as a VARY sentence does.
   Resolved resolve(const std::string& text, Word read_access = 0) {
     const Paragraph paragraph = read("DEFINE\n VARY " + text);
@@ -132,11 +89,7 @@ class VariablesTest : public InputTest {
   }
 
   ~VariablesTest() override {
-    for (const Resolved& resolved : kept_) {
-      for (const Word record : resolved.records()) {
-        if (record != 0) DMS_ATFREE(record);
-      }
-    }
+    for (const Resolved& resolved : kept_) resolved.release();
   }
 
   /// A new mixed record whose integer words from `data_start` on, and whose reals, hold the values of the

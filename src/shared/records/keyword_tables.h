@@ -121,6 +121,9 @@ enum class DataType : Word {
 struct TKWRow : TableRow {
   using TableRow::TableRow;
   Keyword& keyword() const { return cell<Keyword>(1); }
+  // A cost model's table marks with "ZZZZ" the row whose value is a units type, and the rows it sets.
+  bool gives_units_code() const { return cell(3) == text_word("ZZZZ"); }
+  bool takes_coded_units() const { return cell(2) == text_word("ZZZZ"); }
   DataType& data_type() const { return cell<DataType>(4); }
   /// The type of a pair's second value; otherwise it qualifies the first type.
   Word& second_type() const { return cell(5); }
