@@ -102,7 +102,8 @@ void IU_CHKTASK(const Word& batch_block, Word& differs) noexcept;
 /// which `list` names; the block owns it. Mode 1 leaves `list` alone.
 void IU_CHKVGL(const Word& batch_block, const Word& mode, Word& list, Word& total, Word& difference) noexcept;
 /// A new list of the (variable, group) pairs of variable-group members that belong to objects at or below
-/// `level`, two words a pair. The caller owns it. `total` is their number of elements.
+/// `level`, two words a pair. It has room for 10 pairs, doubled as often as needed, and the words after the
+/// last pair are 0. The caller owns it. `total` is the pairs' number of elements.
 void IU_GETCNTRVG(const Word& level, Word& list, Word& total) noexcept;
 /// Warns, under the caller's routine name and level, that a batch without an active unit procedure runs
 /// to its maximum integration time `time` (internal units). Nothing happens when `count` is not 0.
