@@ -16,7 +16,8 @@ extern "C" {
 /// `copy` is 0, after a message, when no level up to the top has a record of the kind. The caller owns the
 /// copy and every list it names, and gives them back with IU_DELRPTOP.
 void IU_GETRPTOP(const Word& kind, Word& copy, Word& location) noexcept;
-/// Frees a copy that IU_GETRPTOP made for the same kind, with all it owns.
+/// Frees a copy that IU_GETRPTOP made for the same kind, with all it owns. `copy` and `location` are what
+/// IU_GETRPTOP returned; the copy is found from its ID.
 void IU_DELRPTOP(const Word& kind, const Word& copy, const Word& location) noexcept;
 /// Frees the CBLOCK chain that `chain` names, if any, and builds a new one, one record for each sentence
 /// of the stored report sentences `sentences` (mode 2), or a single record of defaults (any other mode, or
@@ -57,11 +58,15 @@ void IU_SGPROC(const Word& owner, const Word& paragraph, Word& status, const Wor
 
 // ---- Restoring batch state ----
 
-/// Puts back what the batch above `level` (0: above the object) changed, before `object` goes away. A
-/// positive selector asks whether the batch depends on the object, -1 whether it is an active task; -99
-/// always restores.
+/// Puts back what the batch changed, before `object` (0: none) goes away. The batch block is the nearest
+/// one from `level` upwards; a `level` of 0 starts from the object's level, or from the current level. A
+/// positive selector restores when the batch depends on the object, -1 when it is one of the block's active
+/// tasks, -99 always; any other value never. A block is restored once: it is then marked restored and
+/// edited. The first argument is not read.
 void IU_RESET_BATCH(const Word& unused, const Word& selector, const Word& level, const Word& object) noexcept;
-/// Restores the variables that still hold what the given tasks set. A print level above 2 traces each.
+/// Restores the variables that still hold what the `count` tasks of `tasks` set to the values they held
+/// before. Variables of more than one element are left alone. A print level above 2 traces each restore on
+/// the output unit.
 void IU_TASK_RESET(const Word& count, const Word* tasks, const Word& print_level) noexcept;
 /// Runs the steps (mode 1) or ramps (mode 2) of a table of timed assignments, or restores their variables
 /// (mode 3). `writes` gets the number of values written, unless there is no table or it is empty.
@@ -71,11 +76,14 @@ void IU_CONT_OUTV(const Word& mode, const Word& table) noexcept;
 
 // ---- Deleting batch objects ----
 
-/// Deletes a task of the current level, restoring the batch state first if it is active.
+/// Deletes a task of the current level with its value store, the records it owns and its variables' slots,
+/// and marks the level changed. The batch state is restored first when the task is in the active-task list.
 void IU_DELTSK(const Word& task) noexcept;
-/// Deletes a controller, restoring the batch state first if the batch depends on it.
+/// Deletes a controller with the record it owns and its variables' slots, restoring the batch state first
+/// when the batch depends on it. Sets the input-changed flag, in any run.
 void IU_DELCNT(const Word& controller) noexcept;
-/// Deletes a variable group and releases its members' slots.
+/// Deletes a variable group: releases its members' slots and the record it owns, and takes it out of the
+/// chain of groups.
 void IU_DLVGRP(const Word& group) noexcept;
 /// The variable group of that name: 0 when there is none, a negative code for a reserved name.
 void IU_FIVGRP(const Name& name, Word& group) noexcept;
@@ -88,12 +96,14 @@ void IU_CKTSKCHG(const Word& level, Word& active_tasks) noexcept;
 /// `differs` is 1 when the active tasks at or below the batch block's level are not those of its list.
 void IU_CHKTASK(const Word& batch_block, Word& differs) noexcept;
 /// Compares the batch block's list of (variable, group) pairs with the members of variable groups that
-/// belong to objects at or below its level. `difference` is 0 for the same pairs, the change in their
-/// number, or 1 for as many pairs that differ. Unless `mode` is 1, the block then keeps a list of the pairs
-/// found, which `list` names; `total` is their number of elements.
+/// belong to objects at or below its level. `difference` is 0 for the same pairs in the same order, the new
+/// number of pairs less the old when the numbers differ, else 1. `total` is the pairs' number of elements.
+/// Unless `mode` is 1, the block then keeps a list of the pairs found (the old one when nothing changed),
+/// which `list` names; the block owns it. Mode 1 leaves `list` alone.
 void IU_CHKVGL(const Word& batch_block, const Word& mode, Word& list, Word& total, Word& difference) noexcept;
 /// A new list of the (variable, group) pairs of variable-group members that belong to objects at or below
-/// `level`, two words a pair. The caller owns it. `total` is their number of elements.
+/// `level`, two words a pair. It has room for 10 pairs, doubled as often as needed, and the words after the
+/// last pair are 0. The caller owns it. `total` is the pairs' number of elements.
 void IU_GETCNTRVG(const Word& level, Word& list, Word& total) noexcept;
 /// Warns, under the caller's routine name and level, that a batch without an active unit procedure runs
 /// to its maximum integration time `time` (internal units). Nothing happens when `count` is not 0.
@@ -112,7 +122,7 @@ void IU_CKCNTRTSK(const Word& level) noexcept;
 /// Has the batch export library check that the blocks and streams of the level have a batch form.
 void IU_CKCNTREOFRM(const Word& level) noexcept;
 /// Reports pairs of controllers of the level that drive the same output variable; mode 1 also reports
-/// controller variables without an equation-oriented equivalent.
+/// controller variables without an equation-oriented equivalent. Ignored controllers are passed over.
 void IU_CKCNTRCNTRL(const Word& level, const Word& mode) noexcept;
 
 }  // extern "C"

@@ -54,16 +54,17 @@ void report_missing_equivalent(const Reporter& reporter, const Name& variable, s
                   line(holder_kind, in_quotes(holder)));
 }
 
-/// What a task does, each action naming a variable by its two words.
+/// What a task does: three areas of actions, each naming a variable by its two words.
 class TaskActions {
  public:
   explicit TaskActions(const TSKREC& task) : actions_(task.actions()) {}
 
+  /// Each area's entries, a column of `rows` entries after another.
   template <class Visit>
   void for_each(Visit visit) const {
-    // Each area: where its entries begin and where its count of columns stands.
+    // Each area: the word that says where its entries begin, and the word of its count of columns.
     constexpr std::array<std::array<Word, 2>, 3> kAreas{{{19, 23}, {26, 31}, {34, 38}}};
-    const Word rows = actions_.word(10);
+    const Word rows = row_count();
     for (const auto& [position_word, columns_word] : kAreas) {
       const Word start = actions_.word(position_word) - 1;
       for (Word column = 0; column < actions_.word(columns_word); ++column) {
@@ -74,6 +75,8 @@ class TaskActions {
   }
 
  private:
+  Word row_count() const { return actions_.word(10); }
+
   Words actions_;
 };
 

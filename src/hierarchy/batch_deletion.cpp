@@ -1,3 +1,4 @@
+// Deleting the tasks, controllers and variable groups of batch levels, and finding groups by name.
 #include "editing/deletion/steps.h"
 #include "flowdeck/editing.h"
 #include "flowdeck/hierarchy.h"

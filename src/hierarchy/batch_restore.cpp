@@ -1,3 +1,4 @@
+// Putting back what a batch changed, and the timed assignments and controller outputs that change it.
 #include <cmath>
 
 #include "flowdeck/editing.h"
@@ -35,11 +36,13 @@ class Values {
 
  private:
   Real transfer(ValueTransfer& move, Word slot, Real value) const {
+    constexpr Word kOneElement = 1;
+    constexpr Word kBatchTransfer = 7;  ///< What the batch routines always ask of the library.
     const PartLayout& part = table_.layout;
     Word work = 0;
     move(part.first, part.width, part.count, part.second, part.second_width, part.second_count,
          offsets_.location(), offsets_.length(), codes_.location(), codes_.length(), conversions_.location(),
-         conversions_.length(), slot, 1, 7, value, work, work, work, work, work, work);
+         conversions_.length(), slot, kOneElement, kBatchTransfer, value, work, work, work, work, work, work);
     return value;
   }
 

@@ -80,6 +80,17 @@ class BatchLevelTest : public FlowsheetTest {
     return made;
   }
 
+  /// A table of controller outputs, a row for each variable, with no values kept yet.
+  static OUTTAB output_table(std::initializer_list<Word> slots) {
+    const Word count = std::ssize(slots);
+    const auto table = allocate<OUTTAB>(3 + count, 2 * count);
+    table.count() = count;
+    table.word(1) = 1;
+    table.word(2) = 2;
+    std::ranges::copy(slots, table.address(3));
+    return table;
+  }
+
   Word level = standin::add_level("BATCH");
   BATBLK batch{make({.size = 200, .reals = 40})};
 };

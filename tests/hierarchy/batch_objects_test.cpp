@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "flowdeck/hierarchy.h"
 #include "hierarchy/batch_fixture.h"
 
@@ -52,11 +54,7 @@ TEST_F(BatchObjectsTest, DeletingAControllerTheBatchDependsOnRestoresItsOutputsF
   driver.kind() = node_kinds().controller();
   batch.data().word(9) = 1;
   batch.data().word(50) = driver.id();
-  const Record outputs = allocate(4, 2);
-  outputs.word(0) = 1;
-  outputs.word(1) = 1;
-  outputs.word(2) = 2;
-  outputs.word(3) = output;
+  const OUTTAB outputs = output_table({output});
   outputs.real(0) = kBefore;
   outputs.real(1) = kSet;
   batch.data().word(49) = outputs.id();
@@ -90,6 +88,31 @@ TEST_F(BatchObjectsTest, DeletingATaskThatIsNotActiveRestoresNothing) {
   EXPECT_EQ(value(1), kSet);
   EXPECT_EQ(batch.restored(), 0);
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(BatchObjectsTest, VariableGroupsAreFoundByNameWhileTheyAreCounted) {
+  std::vector<Word> groups;
+  for (const Name name : {Name{"G1"}, Name{"G2"}}) {
+    const auto group = allocate<VARGRP>(6);
+    group.name() = name;
+    glob3().variable_groups().append(group);
+    groups.push_back(group.id());
+  }
+  const auto found = [](const Name& name) {
+    Word group = -1;
+    IU_FIVGRP(name, group);
+    return group;
+  };
+
+  EXPECT_EQ(found("G2"), groups[1]);
+  EXPECT_EQ(found("G3"), 0);
+  EXPECT_EQ(found(no_id()), 0);
+  Word reserved = 0;
+  DMS_RSVID(Name{"ALL"}, reserved);
+  ASSERT_LT(reserved, 0);
+  EXPECT_EQ(found("ALL"), reserved);
+  glob3().variable_groups().count = 0;
+  EXPECT_EQ(found("G1"), 0);
 }
 
 }  // namespace
