@@ -91,9 +91,9 @@ TEST_F(ComponentAttributes, TwoAnalysesAreComparedAtAPercentWhenBothAreGiven) {
     Word sulfur_differs;
     Word ash_differs;
   };
-  for (const Case& c : {Case{"1.52", "", 1, 0}, Case{"1.505", "", 0, 0},
-                        Case{"1.5", " / * PROXANAL 5 40 45 20", 0, 1},
-                        Case{"1.5", " / * PROXANAL 5 40 50 10", 0, 0}}) {
+  for (const Case& c :
+       {Case{"1.52", "", 1, 0}, Case{"1.505", "", 0, 0}, Case{"1.5", " / * PROXANAL 5 40 45 20", 0, 1},
+        Case{"1.5", " / * PROXANAL 5 40 50 10", 0, 0}}) {
     translate_body(std::string("  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ULTANAL 10 60 5 2 1 ") +
                    c.sulfur + " 20 / * SULFANAL 0.5 0.5 0.5" + c.proximate + "\n");
     const std::vector<Word> numbers = message_numbers();
