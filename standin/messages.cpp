@@ -25,6 +25,7 @@ struct {
   RecordedMessage asked;  ///< The one last asked about, without lines.
   bool wanted = false;
   bool begun = false;  ///< Further lines then continue it.
+  Word answer = 1;     ///< For a wanted message.
 } service;
 
 template <std::size_t Capacity, std::size_t Columns>
@@ -95,6 +96,8 @@ std::vector<RecordedMessage>& recorded_messages() { return service.recorded; }
 
 void print_messages(bool on) { service.printing = on; }
 
+void answer_wanted_messages_with(Word answer) { service.answer = answer; }
+
 }  // namespace standin
 
 Word DMS_IRRCHK(const Name& routine, const Word& severity, const Word& number, const Word& level, const Word&,
@@ -102,7 +105,7 @@ Word DMS_IRRCHK(const Name& routine, const Word& severity, const Word& number, c
   service.asked = {trimmed(routine), severity, number, {}, parser().item_line()};
   service.wanted = severity <= level;
   service.begun = false;
-  return service.wanted ? 1 : 0;
+  return service.wanted ? service.answer : 0;
 }
 
 Word DMS_EXPWBUF(const Word& lines, const char* name, std::size_t name_length) {

@@ -32,4 +32,7 @@ std::vector<RecordedMessage>& recorded_messages();
 /// Whether messages are also written to the run's output unit, as they are at the start.
 void print_messages(bool on);
 
+/// What DMS_IRRCHK answers for a message it wants: 1 at the start. The engine may answer other values.
+void answer_wanted_messages_with(Word answer);
+
 }  // namespace flowdeck::standin

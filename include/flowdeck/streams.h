@@ -28,18 +28,25 @@ void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Wo
 /// Translates a STREAM-CLASS paragraph: the class's substreams or its stream attributes, never both. A
 /// `source` below 0 marks a paragraph made from the built-in tables, which this routine then frees; for any
 /// other source it releases the paragraph's stored sentences. Modes 3 and 4 do nothing; mode 5 only sets
-/// `status` to 5, which is otherwise left alone. A class defined again replaces the earlier one under the
-/// same ID; in an edit run only an identical definition is accepted without a message.
+/// `status` to 5, which is otherwise left alone; any other mode translates, and sets `paragraph` to 0. A
+/// class defined again replaces the earlier one under the same ID; in an edit run only an identical
+/// definition is accepted without a message.
 void IU_SCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
                Word& status) noexcept;
-/// Makes a new class from a row of the built-in stream-class table and gives its ID.
+/// Makes a new class from row `row` of the built-in stream-class table, even when a class of that name
+/// exists, and gives its ID: the class last added to the chain of stream classes. 0 when the table has no
+/// such row.
 void IU_LDSC(const Word& row, Word& stream_class) noexcept;
 
-/// Translates a SUBSTREAM-CLASS paragraph: the substream type and its substream attributes. `source`,
-/// `mode` and `status` as for IU_SCSMPR; the stored sentences are read as they are, not packed.
+/// Translates a SUBSTREAM-CLASS paragraph: the substream type and its substream attributes. `source` and
+/// `status` as for IU_SCSMPR; mode 5 only sets `status` to 5, and modes 3 and 4 do nothing for a paragraph of
+/// the input but translate one made from the built-in tables. The stored sentences are read as they are, not
+/// packed. A class defined again replaces the earlier one under the same ID; in an edit run only an
+/// identical definition is accepted without a message.
 void IU_PCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
                Word& status) noexcept;
-/// Makes a substream class from a row of the built-in substream-class table and gives its ID.
+/// Makes a substream class from row `row` of the built-in substream-class table and gives its ID: the class
+/// last added to the chain of substream classes. 0 when the table has no such row.
 void IU_LDPC(const Word& row, Word& substream_class) noexcept;
 
 /// Makes the record of a stream attribute (`kind` 2) or substream attribute (any other kind) named `name`,

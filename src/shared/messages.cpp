@@ -61,7 +61,8 @@ void Message::print_declined() const {
 
 bool Reporter::wants(Word number, Severity severity) const {
   const Word& level = callers_level_ != nullptr ? *callers_level_ : level_word(level_);
-  return DMS_IRRCHK(routine_, code_of(severity), number, level, imiss(), 0, 0, 2) == 1;
+  const Word answer = DMS_IRRCHK(routine_, code_of(severity), number, level, imiss(), 0, 0, 2);
+  return takes_any_answer_ ? answer != 0 : answer == 1;
 }
 
 bool Reporter::deliver(Word number, Severity severity, const Message& message) const {

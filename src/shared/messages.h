@@ -119,6 +119,13 @@ class Reporter {
     return reporter;
   }
 
+  /// The same reporter, but writing the message whatever the engine answers, unless it declines with 0.
+  constexpr Reporter taking_any_answer() const {
+    Reporter reporter = *this;
+    reporter.takes_any_answer_ = true;
+    return reporter;
+  }
+
   /// Returns whether the engine wanted the message.
   template <class... Parts>
   bool report(Word number, Severity severity, Parts... parts) const {
@@ -135,6 +142,7 @@ class Reporter {
   Level level_ = Level::input;
   const Word* callers_level_ = nullptr;
   bool always_prints_ = false;
+  bool takes_any_answer_ = false;
 };
 
 inline constexpr Word kDefaultOutputUnit = 6;

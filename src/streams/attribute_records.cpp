@@ -11,6 +11,8 @@ namespace flowdeck {
 namespace {
 
 constexpr Reporter kReporter{"BATTR"};
+/// The size limits are reported for any answer of the engine but 0.
+constexpr Reporter kLimitsReporter = kReporter.taking_any_answer();
 constexpr Name kSizeDistribution = "PSD";
 constexpr Word kStartingVectors = 3;
 
@@ -21,18 +23,20 @@ void report_redefined(const Name& attribute) {
 }
 
 void report_no_limits(const Name& attribute) {
-  kReporter.report(2, Severity::severe, line("PSD ATTRIBUTE IS NOT PRESENT IN SUBSTREAM ", attribute, "."));
+  kLimitsReporter.report(2, Severity::severe,
+                         line("PSD ATTRIBUTE IS NOT PRESENT IN SUBSTREAM ", attribute, "."));
 }
 
 void report_limits_mismatch(const Name& attribute) {
-  kReporter.report(3, Severity::severe,
-                   line("PSD INTERVALS AND SIZE LIMITS DO NOT MATCH IN SUBSTREAM ", attribute, "."));
+  kLimitsReporter.report(3, Severity::severe,
+                         line("PSD INTERVALS AND SIZE LIMITS DO NOT MATCH IN SUBSTREAM ", attribute, "."));
 }
 
 void report_not_monotonic(const Name& attribute) {
-  kReporter.report(4, Severity::severe,
-                   line("SIZE LIMITS FOR PSD ATTRIBUTE ARE NOT MONOTONIC IN SUBSTREAM ", attribute, "."),
-                   line("RESULTS MAY NOT BE VALID."));
+  kLimitsReporter.report(
+      4, Severity::severe,
+      line("SIZE LIMITS FOR PSD ATTRIBUTE ARE NOT MONOTONIC IN SUBSTREAM ", attribute, "."),
+      line("RESULTS MAY NOT BE VALID."));
 }
 
 struct Lists {

@@ -156,7 +156,7 @@ class AttributeSentence {
   }
 
   void report_not_of_stream() const {
-    kReporter.report(
+    kReporter.taking_any_answer().report(
         1, Severity::severe,
         line("STREAM ATTRIBUTE  ", place_.attribute, " DOES NOT BELONG TO STREAM ", place_.stream),
         line("SENTENCE IGNORED"));

@@ -1,38 +1,10 @@
 // Bringing the ions of a substream into electrical balance.
 #include "flowdeck/streams.h"
-#include "platform/conversion.h"
-#include "platform/directories.h"
 #include "shared/messages.h"
 #include "streams/stream_input.h"
 
 namespace flowdeck {
 namespace {
-
-/// An entry of the property-parameter directory.
-struct ParameterEntry : Entry {
-  static constexpr Word kWidth = 6;
-  using Entry::Entry;
-  Word& values_source() const { return word(4); }
-  Word& values_position() const { return word(6); }
-};
-
-/// The values of a parameter for each conventional component; `absent` where the run has none, or the
-/// parameter has no values.
-std::vector<Real> parameter_values(const Name& name, Real absent) {
-  const Word count = std::max<Word>(component_counts().conventional(), 0);
-  std::vector<Real> values(count, absent);
-  const Word directory = glob2().parameter_directory();
-  if (!names_record(directory) || count == 0) return values;
-  const Record entries{directory};
-  const Word row = DMS_KIDVEC(name, entries.address(1), ParameterEntry::kWidth, 1, 2, 1, entries.word(0));
-  if (row == 0) return values;
-  const ParameterEntry entry{entries.address(1) + (row - 1) * ParameterEntry::kWidth, row,
-                             ParameterEntry::kWidth};
-  if (given(entry.values_position())) {
-    DMS_RLOAD(values.data(), entry.values_source(), count, entry.values_position());
-  }
-  return values;
-}
 
 enum class Ion { none, cation, anion };
 

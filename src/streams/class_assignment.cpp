@@ -71,13 +71,6 @@ bool takes_class(const STRREC& stream, const NewClass& given_class) {
   return true;
 }
 
-/// Three words for each substream.
-struct SubstreamOptions : Record {
-  using Record::Record;
-  static constexpr Word size_for(Word substreams) { return 3 * substreams; }
-  Name& option(Word substream) const { return field<Name>(3 * substream - 3); }
-};
-
 /// The records that hold a stream's phase bookkeeping, one entry for each substream.
 void add_substream_records(const STRREC& stream, Word substreams) {
   stream.flag_record() = allocate(2 * substreams + 7, 1).id();

@@ -43,11 +43,12 @@ struct CrossCheck {
   Real ultimate_ash = rmiss();
 };
 
-/// Two values differ when both are set and they are apart by a percent of the smaller.
+/// Two values differ when both are set and they are apart by a percent of the smaller. An analysis that the
+/// sentence does not give is not compared.
 bool differ(Real a, Real b) {
   const Real smaller = std::min(std::abs(a), std::abs(b));
   const Real larger = std::max(std::abs(a), std::abs(b));
-  if (!(smaller < rmiss()) || larger <= tiny()) return false;
+  if (!(larger < rmiss()) || larger <= tiny()) return false;
   return smaller <= tiny() || std::abs(a - b) / smaller >= Real{0.01F};
 }
 

@@ -1,4 +1,6 @@
 // Positions in the run's component lists, and the counts of its ions.
+#include <array>
+
 #include "flowdeck/streams.h"
 #include "platform/models.h"
 #include "shared/records/components.h"
@@ -46,6 +48,8 @@ void IU_NSQCCA(const Name& name, Word& position) noexcept {
 void IU_STORE(const Word& role, const Word& first, const Word& second, const Word& third, Word& place,
               const Word& table, Word& neutrals, Word& cations, Word& anions, Word& molecule_pairs,
               Word& pair_molecules, Word& cation_pairs) noexcept {
+  // The pair's role and positions may come in words that receive the counts.
+  const std::array pair{role, first, second, third};
   const ChargeCounts counts = count_charges(PropertyTable{table});
   const Word with_molecule = counts.neutrals * counts.cations * counts.anions;
   const Word with_cation = counts.cations * (counts.cations - 1) * counts.anions;
@@ -54,7 +58,7 @@ void IU_STORE(const Word& role, const Word& first, const Word& second, const Wor
   anions = counts.anions;
   molecule_pairs = pair_molecules = with_molecule;
   cation_pairs = with_cation;
-  PPSTUB_STORE2(role, first, second, third, place, counts.neutrals, counts.cations, counts.anions,
+  PPSTUB_STORE2(pair[0], pair[1], pair[2], pair[3], place, counts.neutrals, counts.cations, counts.anions,
                 with_molecule, with_molecule, with_cation, with_cation);
 }
 

@@ -21,12 +21,12 @@ Seed seed_substream(std::span<const Real> saved, const STRREC& stream, Word posi
   if (offset < 0 || offset + n + SubstreamValues::kStateSize > std::ssize(saved)) return seed;
   const std::span<const Real> values = saved.subspan(offset, n + SubstreamValues::kStateSize);
 
-  const Record integers = allocate(kSubstreamIntegers);
+  const auto integers = allocate<SubstreamIntegers>(kSubstreamIntegers);
   std::ranges::fill(integers.words(), imiss());
-  integers.field<Name>(0) = kNoFlash;
-  integers.field<Name>(8) = no_id();
+  integers.option() = kNoFlash;
+  integers.kept_option(type) = no_id();
   if (names_record(stream.flag_record()))
-    integers.word(2) = SubstreamFlags{stream.flag_record()}.kept_flag(position);
+    integers.kept_flag() = SubstreamFlags{stream.flag_record()}.kept_flag(position);
   const RealRecord reals = allocate_reals(kSubstreamReals);
   std::ranges::fill(reals.reals(), rmiss());
   const auto& state = type == ComponentKind::nonconventional ? kNonconventionalState : kConventionalState;

@@ -1,6 +1,8 @@
 // Scaling component values to a total, and the options of a substream's phase calculation.
 #include <numeric>
 
+#include "platform/conversion.h"
+#include "platform/directories.h"
 #include "shared/messages.h"
 #include "streams/stream_input.h"
 
@@ -38,6 +40,21 @@ std::vector<Real> component_constants(Word real_record) {
     std::copy_n(record.reals().begin(), std::min(count, record.size()), constants.begin());
   }
   return constants;
+}
+
+std::vector<Real> parameter_values(const Name& name, Real absent) {
+  std::vector<Real> values(std::max<Word>(component_counts().conventional(), 0), absent);
+  const Word directory_id = glob2().parameter_directory();
+  if (!names_record(directory_id) || values.empty()) return values;
+  const ParameterDirectory directory{directory_id};
+  const Word entry =
+      DMS_KIDVEC(name, directory.first_entry(), DirectoryParameter::kWidth, 1, 2, 1, directory.count());
+  if (entry == 0) return values;
+  const DirectoryParameter parameter = directory.entries()[entry];
+  if (given(parameter.position())) {
+    DMS_RLOAD(values.data(), parameter.value_record(), std::ssize(values), parameter.position());
+  }
+  return values;
 }
 
 Real NORM(std::span<Real> values, Real target, const Name& stream, const Name& substream) {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "flowdeck/streams.h"
-#include "platform/conversion.h"
 #include "shared/hierarchy.h"
 #include "shared/messages.h"
 #include "shared/records/components.h"
 #include "shared/records/sentences.h"
 #include "streams/option_sets.h"
+#include "streams/stream_input.h"
 
 namespace flowdeck {
 namespace {
@@ -52,22 +52,6 @@ std::optional<OptionSet> set_of_level(Word level) {
   return words_as_set(Record{holder}.words(0, OptionSet{}.size()));
 }
 
-/// A parameter's value for each conventional component, from the parameter directory; 0 where none.
-std::vector<Real> parameter_values(const Name& name) {
-  std::vector<Real> values(std::max<Word>(component_counts().conventional(), 0), 0.0);
-  const Word directory_id = glob2().parameter_directory();
-  if (!names_record(directory_id)) return values;
-  const ParameterDirectory directory{directory_id};
-  const Word entry =
-      DMS_KIDVEC(name, directory.first_entry(), DirectoryParameter::kWidth, 1, 2, 1, directory.count());
-  if (entry == 0) return values;
-  const DirectoryParameter parameter = directory.entries()[entry];
-  if (given(parameter.position()) && !values.empty()) {
-    DMS_RLOAD(values.data(), parameter.value_record(), std::ssize(values), parameter.position());
-  }
-  return values;
-}
-
 struct OptionSentence {
   Sentence sentence;
   Word key_count;
@@ -89,8 +73,8 @@ OptionSet set_from_entry(const OptionSentence& options, Word entry, const Option
     set.true_components() = 1;
     report_true_components(set);
   } else if (set.chemistry() != 0) {
-    const std::vector<Real> charges = parameter_values("CHARGE");
-    const std::vector<Real> zwitterions = parameter_values("ZWITTER");
+    const std::vector<Real> charges = parameter_values("CHARGE", 0.0);
+    const std::vector<Real> zwitterions = parameter_values("ZWITTER", 0.0);
     IU_CHKCHM(set.chemistry(), set.option_set(), 0, charges.data(), zwitterions.data());
   }
   for (const Word option : one_to(std::ssize(set))) options.value(entry, option) = set[option - 1];

@@ -54,7 +54,7 @@ SpecificationFlags STFLAG(const Sentence& substream_sentence, ComponentKind type
 void give_way(const Seed& seed, Word phase_code, ComponentKind type, const SpecificationFlags& flags) {
   if (flags.keeps_option == 0 && flags.given_anew == 1 && phase_code >= 1 &&
       phase_code <= std::ssize(kPhaseOptions)) {
-    Record{seed.substream.integers}.field<Name>(0) = kPhaseOptions[phase_code - 1];
+    SubstreamIntegers{seed.substream.integers}.option() = kPhaseOptions[phase_code - 1];
   }
   if (type == ComponentKind::conventional && flags.total == 2) {
     ConventionalReals{seed.substream.reals}.mole_flow() = rmiss();

@@ -78,6 +78,8 @@ Word add_attributes(const SCLREC& record, std::span<Name> names) {
 
 Word add_substreams(const SCLREC& record, std::span<Name> names, Word offset) {
   const Name default_name = substream_table()[1].name();
+  // A repeat is one whatever became of the first, even when it was dropped for want of components.
+  std::vector<Name> named;
   for (Name& given_name : names) {
     const Name name = filled_in(given_name, default_name);
     const Word substream = defined_substream(name);
@@ -85,10 +87,11 @@ Word add_substreams(const SCLREC& record, std::span<Name> names, Word offset) {
       messages::undefined_substream(name);
       continue;
     }
-    if (lists(record.substreams(), name)) {
+    if (contains(named, name)) {
       messages::substream_given_twice(name, record.name());
       continue;
     }
+    named.push_back(name);
     const PSCREC substream_class{SUBREC{substream}.substream_class()};
     if (substream_class.component_kind() == ComponentKind::nonconventional &&
         component_counts().nonconventional() == 0) {

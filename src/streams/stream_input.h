@@ -49,10 +49,17 @@ struct SubstreamIntegers : Record {
   Word& nonconventional_solvent() const { return word(5); }
   Word& iterations() const { return word(6); }
   Word& solvent() const { return word(7); }
-  /// Go to the substream's words of stream record word 26.
-  Word& option_word(ComponentKind kind, Word which) const {
-    return word((kind == ComponentKind::nonconventional ? 6 : 8) + which);
+  /// Goes to the substream's entry in the stream's record of substream options.
+  Name& kept_option(ComponentKind kind) const {
+    return field<Name>(kind == ComponentKind::nonconventional ? 6 : 8);
   }
+};
+
+/// A name for each substream of a stream, that its SUBSTREAM sentence gives; three words each.
+struct SubstreamOptions : Record {
+  using Record::Record;
+  static constexpr Word size_for(Word substreams) { return 3 * substreams; }
+  Name& option(Word substream) const { return field<Name>(3 * substream - 3); }
 };
 
 /// The reals of a SUBSTREAM sentence of a conventional substream.
@@ -141,6 +148,10 @@ struct SubstreamInput {
 std::vector<Real> component_constants(Word real_record);
 inline std::vector<Real> molecular_weights() { return component_constants(tables().molecular_weights()); }
 inline std::vector<Real> standard_volumes() { return component_constants(tables().standard_volumes()); }
+
+/// A property parameter's value for each conventional component, from the property-parameter directory;
+/// `absent` for each when the run has no such parameter, or no values for it.
+std::vector<Real> parameter_values(const Name& name, Real absent);
 
 /// 0 where the divisor is 0, so that no value of the input divides by it.
 inline Real ratio(Real dividend, Real divisor) { return divisor != 0 ? dividend / divisor : 0; }

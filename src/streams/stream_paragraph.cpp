@@ -20,15 +20,18 @@ bool opens_substream(Word number) { return number < 2 || number > 13; }
 
 /// The integers of a SUBSTREAM sentence, all the words that the substream specification reads; the words
 /// that a short record gains are missing, and a name that it held only in part is the no-ID value.
-void make_room_for_integers(Word id) {
+void make_room_for_integers(Word id, ComponentKind type) {
   Record record{id};
   const Word had = record.size();
   if (had >= kSubstreamIntegers) return;
   record.resize(kSubstreamIntegers);
   const SubstreamIntegers integers{id};
+  const auto held_whole = [end = integers.address(had)](const Name& name) {
+    return name.words.data() + name.words.size() <= end;
+  };
   std::ranges::fill(integers.words(had, kSubstreamIntegers - had), imiss());
-  for (const Word name : {Word{0}, Word{8}}) {
-    if (name + 2 > had) integers.field<Name>(name) = no_id();
+  for (Name* name : {&integers.option(), &integers.kept_option(type)}) {
+    if (!held_whole(*name)) *name = no_id();
   }
 }
 
@@ -235,7 +238,7 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
     passing_over_ = true;
     return;
   }
-  make_room_for_integers(records->integers);
+  make_room_for_integers(records->integers, type);
   make_room_for_reals(records->reals, kSubstreamReals);
   pending_.integers = records->integers;
   pending_.reals = records->reals;

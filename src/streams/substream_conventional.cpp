@@ -310,9 +310,8 @@ class ConventionalSpec {
   Word ask_for_calculation(const SubstreamValues& vector) {
     const Word p = spec_.input.position;
     if (names_record(spec_.stream.option_record())) {
-      const Record options{spec_.stream.option_record()};
-      options.word(3 * p - 3) = integers_.option_word(ComponentKind::conventional, 0);
-      options.word(3 * p - 2) = integers_.option_word(ComponentKind::conventional, 1);
+      SubstreamOptions{spec_.stream.option_record()}.option(p) =
+          integers_.kept_option(ComponentKind::conventional);
     }
     const Word code = spec_.is_first() ? first_substream_step(phase_code()) : phase_code();
     vector.enthalpy() = -rmiss();

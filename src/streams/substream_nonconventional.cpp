@@ -121,9 +121,8 @@ void specify_nonconventional(SubstreamSpec& spec) {
     spec.count_at_destination();
   }
   if (names_record(spec.stream.option_record())) {
-    const Record options{spec.stream.option_record()};
-    options.word(3 * p - 3) = integers.option_word(ComponentKind::nonconventional, 0);
-    options.word(3 * p - 2) = integers.option_word(ComponentKind::nonconventional, 1);
+    SubstreamOptions{spec.stream.option_record()}.option(p) =
+        integers.kept_option(ComponentKind::nonconventional);
   }
   if (names_record(glob2().data_sets()) && DataSets{glob2().data_sets()}.without_tables() > 0) {
     TBLNAV();

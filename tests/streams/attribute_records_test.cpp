@@ -55,6 +55,8 @@ TEST_F(AttributeRecordTest, SizeLimitsMustNotTurnBack) {
 }
 
 TEST_F(AttributeRecordTest, SizeLimitsMustBeOneMoreThanTheIntervals) {
+  // These messages are written for any answer of the engine but 0.
+  standin::answer_wanted_messages_with(2);
   const Record intervals = store(std::vector<Word>{4});
   const RealRecord limits = allocate_reals(4);
   IU_BATTR(1, Name{"PSD"}, 1, intervals.id(), limits.id());

@@ -83,5 +83,12 @@ TEST_F(AttributeValues, AnAttributeOutsideTheClassIsReported) {
               ElementsAre(IsMessage("PSATTR", 1, severe, "STREAM ATTRIBUTE PSD DOES NOT BELONG")));
 }
 
+TEST_F(AttributeValues, OnlyTheStrayStreamAttributeIsWrittenForAnyAnswerOfTheEngine) {
+  standin::answer_wanted_messages_with(2);
+  distribution_of("  SUBS-ATTR CISOLID PSD 0.2 0.3 0.4\n  STREAM-ATTR PSD 1\n");
+  EXPECT_THAT(take_messages(),
+              ElementsAre(IsMessage("PSATTR", 1, severe, "STREAM ATTRIBUTE PSD DOES NOT BELONG")));
+}
+
 }  // namespace
 }  // namespace flowdeck

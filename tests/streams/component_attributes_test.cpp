@@ -83,13 +83,22 @@ TEST_F(ComponentAttributes, AShortEntryKeepsEarlierValuesOrDefaultsToZero) {
               testing::Contains(IsMessage("COATTR", 4, warning, "MISSING VALUES ARE DEFAULTED TO ZERO")));
 }
 
-TEST_F(ComponentAttributes, TheSulfurOfTwoAnalysesIsComparedAtAPercent) {
+TEST_F(ComponentAttributes, TwoAnalysesAreComparedAtAPercentWhenBothAreGiven) {
   host::add_stream_paragraph(language, ComponentKind::nonconventional);
-  for (const auto& [sulfur, reported] : {std::pair<const char*, bool>{"1.52", true}, {"1.505", false}}) {
+  struct Case {
+    const char* sulfur;
+    const char* proximate;  ///< Its ash is the fourth value; ULTANAL's is 10.
+    Word sulfur_differs;
+    Word ash_differs;
+  };
+  for (const Case& c :
+       {Case{"1.52", "", 1, 0}, Case{"1.505", "", 0, 0}, Case{"1.5", " / * PROXANAL 5 40 45 20", 0, 1},
+        Case{"1.5", " / * PROXANAL 5 40 50 10", 0, 0}}) {
     translate_body(std::string("  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ULTANAL 10 60 5 2 1 ") +
-                   sulfur + " 20 / * SULFANAL 0.5 0.5 0.5\n");
+                   c.sulfur + " 20 / * SULFANAL 0.5 0.5 0.5" + c.proximate + "\n");
     const std::vector<Word> numbers = message_numbers();
-    EXPECT_EQ(std::ranges::count(numbers, 11), reported ? 1 : 0) << sulfur;
+    EXPECT_EQ(std::ranges::count(numbers, 11), c.sulfur_differs) << c.sulfur << c.proximate;
+    EXPECT_EQ(std::ranges::count(numbers, 12), c.ash_differs) << c.sulfur << c.proximate;
     take_messages();
   }
 }

@@ -67,6 +67,11 @@ TEST_F(ComponentListLookup, IonsAreCountedByTheirCharge) {
   std::array<Word, 7> out{};
   IU_STORE(4, 3, 2, 1, out[0], table.id(), out[1], out[2], out[3], out[4], out[5], out[6]);
   EXPECT_THAT(out, ElementsAre(4321, 3, 2, 1, 6, 6, 2));
+  // The role may come in the word that receives the neutral count.
+  Word shared = 4;
+  IU_STORE(shared, 3, 2, 1, out[0], table.id(), shared, out[2], out[3], out[4], out[5], out[6]);
+  EXPECT_EQ(out[0], 4321);
+  EXPECT_EQ(shared, 3);
 
   table.count() = 1;
   IU_STORE(4, 3, 2, 1, out[0], table.id(), out[1], out[2], out[3], out[4], out[5], out[6]);

@@ -80,12 +80,15 @@ TEST_F(StreamClassTest, ANameGivenTwiceCountsOnce) {
 }
 
 TEST_F(StreamClassTest, SubstreamsThatCannotBeUsedAreDropped) {
-  define_class("STREAM-CLASS ODD\n  LAYOUT SUBSTREAMS=MIXED GRAVEL NCSOLID SOLID");
-  EXPECT_THAT(messages(), ElementsAre(IsMessage("SCSMPR", 3, Severity::severe,
-                                                "SUBSTREAM ID: \"GRAVEL \" IS NEITHER BUILT-IN OR"),
-                                      IsMessage("PCSMPR", 5, Severity::error, "NONCONVENTIONAL COMPONENTS."),
-                                      IsMessage("SCSMPR", 9, Severity::error,
-                                                "SUBSTREAM \"NCSOLID \" HAS NO NONCONVENTIONAL COMPONENT.")));
+  // The second NCSOLID is a repeat, though the first was dropped.
+  define_class("STREAM-CLASS ODD\n  LAYOUT SUBSTREAMS=MIXED GRAVEL NCSOLID SOLID NCSOLID");
+  EXPECT_THAT(
+      messages(),
+      ElementsAre(
+          IsMessage("SCSMPR", 3, Severity::severe, "SUBSTREAM ID: \"GRAVEL \" IS NEITHER BUILT-IN OR"),
+          IsMessage("PCSMPR", 5, Severity::error, "NONCONVENTIONAL COMPONENTS."),
+          IsMessage("SCSMPR", 9, Severity::error, "SUBSTREAM \"NCSOLID \" HAS NO NONCONVENTIONAL COMPONENT."),
+          IsMessage("SCSMPR", 4, Severity::warning, "DUPLICATE ASSIGNMENT OF SUBSTREAM: \"NCSOLID \"")));
   const SCLREC record = stream_class("ODD");
   EXPECT_THAT(names_of(record.substreams()), ElementsAre(Name{"MIXED"}, Name{"SOLID"}));
   EXPECT_EQ(record.substreams()[2].offset(), kMixedValues);
