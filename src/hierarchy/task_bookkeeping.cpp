@@ -220,7 +220,8 @@ void IU_GETCNTRVG(const Word& level, Word& list, Word& total) noexcept {
 void IU_BACFGWARN(const Name& routine, const Word& level, const Word& count, const Real& time) noexcept {
   constexpr Word kTimeUnits = 24;
   const Word level_word = level;
-  const Reporter reporter{routine, &level_word};
+  // Only an answer of 0 holds this warning back.
+  const Reporter reporter = Reporter{routine, &level_word}.taking_any_answer();
   if (count != 0 || !reporter.wants(1, Severity::warning)) return;
   Real shown = 0;
   UnitLabel unit;

@@ -183,6 +183,11 @@ TEST_F(TaskBookkeepingTest, WithoutActiveUnitProceduresTheBatchRunsToItsEnd) {
   const Word quiet = 2;
   IU_BACFGWARN("CALLER", quiet, 0, 45000.0);
   EXPECT_EQ(messages().size(), 1U);
+
+  // Any answer of the engine but 0 lets the warning through.
+  standin::answer_wanted_messages_with(2);
+  IU_BACFGWARN("CALLER", level_word, 0, 45000.0);
+  EXPECT_EQ(messages().size(), 2U);
 }
 
 }  // namespace
