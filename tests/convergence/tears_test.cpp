@@ -116,6 +116,22 @@ TEST_F(Tears, AStreamTornByAGeneratedBlockIsTakenWithoutAMessage) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(Tears, TheBlockThatConvergesASpecIsFoundUnlessItIsIgnored) {
+  const Word id = converge("CONVERGENCE C1 SECANT\n  SPEC DS1 1");
+  ASSERT_NE(id, 0) << message_text();
+  const Word spec = SpecObject{find_object(Name{"DS1"}, HDKIND::design_spec)}.slot();
+  Word owner = 0;
+  Name owner_name;
+  IU_AFLCVG(3, spec, owner, owner_name);
+  EXPECT_EQ(owner, id);
+  EXPECT_EQ(owner_name, Name{"C1"});
+
+  standin::set_ignored(id);
+  IU_AFLCVG(3, spec, owner, owner_name);
+  EXPECT_EQ(owner, 0);
+  EXPECT_EQ(owner_name, Name{});
+}
+
 TEST_F(Tears, ATornVariableIsMarkedByItsCodeAndHandedBackWhenTheBlockGoes) {
   const Word controller = find_object(Name{"CT1"}, HDKIND::controller);
   const Word slot = CTLREC{controller}.output_slots()[0];
