@@ -23,6 +23,15 @@ struct Tears : ConvergenceTest {
     return {reals.reals(entry.type(), 1).front(), reals.reals(entry.type() + 3 * kStreamValues, 1).front()};
   }
 
+  /// The variable OUT1 of the controller CT1.
+  static Word first_output() {
+    return CTLREC{find_object(Name{"CT1"}, HDKIND::controller)}.output_slots()[0];
+  }
+
+  static std::optional<Tear> tear_of_variable(Word slot) {
+    return first_of(TearTable{}.entries(), [slot](const Tear& entry) { return entry.slot() == slot; });
+  }
+
   Word s3 = 0;
 };
 
@@ -237,6 +246,40 @@ TEST_F(Tears, OnlyParagraphsOfConvergenceBlocksAreTranslated) {
   IU_AFLCVG(0, 0, owner, owner_name);
   EXPECT_EQ(owner, 0);
   EXPECT_EQ(owner_name, Name{});
+}
+
+TEST_F(Tears, ABlockDefinedAgainKeepsItsTearVariableTorn) {
+  const Word slot = first_output();
+  const Word first = converge("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  const Word again = converge("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  ASSERT_EQ(again, first) << message_text();
+  const auto tear = tear_of_variable(slot);
+  ASSERT_TRUE(tear);
+  EXPECT_EQ(tear->key(), slot);
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 1);
+  EXPECT_EQ(VariableTable{}[slot].accessor(), again);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+// Only a positive reference marks the tear with its origin.
+TEST_F(Tears, ATearVariableNamedByANegatedReferenceIsEnteredNegatedAndWithoutOrigin) {
+  const Paragraph paragraph = read("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  host::name_method(paragraph);
+  const auto sentence = paragraph.find(ClassSentences{kTears}.tear_variable());
+  ASSERT_TRUE(sentence);
+  Word& holder = sentence->vector(1)[0];
+  holder = -holder;
+  Word id = paragraph.id();
+  Word block = 0;
+  Word status = 0;
+  IU_ANBLK(0, 2, 0, id, 0, block, status);
+  ASSERT_NE(block, 0) << message_text();
+
+  const Word slot = first_output();
+  const auto tear = tear_of_variable(slot);
+  ASSERT_TRUE(tear);
+  EXPECT_EQ(tear->key(), -slot);
+  EXPECT_EQ(tear->origin(), 0);
 }
 
 TEST_F(Tears, ABlockOfTheSolversTakesNoDefaultsAndIsMarkedAsNotTheUsers) {
