@@ -213,6 +213,19 @@ TEST_F(Tears, AGroupKeepsOnlyItsMembersAndASubstreamItLeavesOutKeepsItsTotal) {
   EXPECT_EQ(AccessVector{VectorKind::codes}.at(last.codes_position() + 2), 10321);
 }
 
+TEST_F(Tears, ASubstreamWithMoreValuesThanItsDefaultsIsNotTornByEitherGeneration) {
+  stream_class.substreams()[1].value_count() = kStreamValues + 1;
+  Word status = 0;
+  IU_ATEARS(s3, -0.01, 0, 0, status, 0.5, 1);
+  EXPECT_EQ(status, 1);
+  converge("CONVERGENCE C1 RELAX\n  TEAR S3");
+  const std::string phrase =
+      R"(PROCESSED ONLY " 11" OF THE " 12" SUBSTREAM VARIABLES FOR SUBSTREAM "MIXED ".)";
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("APHTER", 3, Severity::severe, phrase),
+                                      IsMessage("APHTER2", 3, Severity::severe, phrase)));
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+}
+
 TEST_F(Tears, WithoutDefaultVariablesAStreamIsNotTornAndEverySearchSaysSo) {
   AccessVector{VectorKind::directory}.at(0) = 0;
   Word status = 0;
