@@ -16,13 +16,12 @@
 #include "standin/flowsheet.h"
 #include "standin/io_units.h"
 #include "standin/messages.h"
+#include "support/sample_stream_class.h"
 
 namespace flowdeck::bench {
 namespace {
 
-/// Two component flows and the nine state values. The flows converge in class 2, the first four state
-/// values in class 1.
-constexpr Word kStreamValues = 11;
+constexpr Word kStreamValues = SampleStreamClass::kValues;
 // The words of a block record that follow the library's: its names, its options, then its ports.
 constexpr Word kNamesOffset = 60;
 constexpr Word kOptionsOffset = kNamesOffset + 20;
@@ -33,24 +32,6 @@ constexpr Word kSpecWords = 20;
 constexpr Word kSampledCode = 10010;
 constexpr Word kVariedCode = 10123;
 enum VariableType : Word { kVaried = -1, kSampled = -2 };
-
-SCLREC make_stream_class() {
-  standin::declare_components({"WATER", "ETHANOL"});
-  const DefaultVariables conventional{&AccessVector{VectorKind::directory}.at(1)};
-  for (const Word k : one_to(2)) conventional.code(k) += 1;
-
-  const auto stream_class = allocate<SCLREC>(SCLREC::size_for(1, 0));
-  stream_class.substream_count() = 1;
-  const SubstreamEntry entry = stream_class.substreams()[1];
-  entry.name() = Name{"MIXED"};
-  entry.component_kind() = ComponentKind::conventional;
-  entry.value_count() = kStreamValues;
-  const auto descriptor = allocate<PSCREC>(PSCREC::size_for(0));
-  descriptor.component_value_count() = kStreamValues;
-  entry.substream_class() = descriptor.id();
-  stream_class.value_count() = kStreamValues;
-  return stream_class;
-}
 
 Word message_buffer_of(Word object) {
   Word buffer = 0;
@@ -88,7 +69,7 @@ Plant::Plant(Word objects) {
   standin::print_messages(false);
   host::add_sample_paragraphs(language_);
   host::add_design_spec_paragraph(language_);
-  stream_class_ = make_stream_class().id();
+  stream_class_ = make_sample_stream_class().id();
 
   const auto section = allocate<Section>(16);
   section_ = section.id();

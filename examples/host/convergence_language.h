@@ -38,7 +38,8 @@ void add_convergence_paragraph(Language& language);
 void name_method(const Paragraph& paragraph);
 
 /// Does what the engine's translator does with a CONVERGENCE paragraph: names its method and calls IU_ANBLK.
-/// Returns the block's record, or 0; the paragraph is the library's from then on.
+/// Returns the block's record, or 0. Once the block is registered, or the directory has refused it, the
+/// library has released the paragraph; a paragraph refused before that stays the caller's to free.
 Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
 
 /// A block with its method, counts, tears, specs and tolerances, a line to each.

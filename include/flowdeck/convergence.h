@@ -9,9 +9,11 @@ extern "C" {
 // ---- CONVERGENCE paragraphs ----
 
 /// Translates a stored CONVERGENCE paragraph of kind 2 (the user's) or -2 (the solver's); any other kind
-/// does nothing. `block` gets the registered block, or 0. The paragraph is released, and its word cleared,
-/// once registration has been tried; if the directory refuses the block, `status` becomes 2. A paragraph
-/// that is rejected before that stays the caller's.
+/// does nothing. `paragraph` holds the paragraph's ID, its method row already set. `block` gets the
+/// registered block, or 0. The paragraph is released, and its word cleared, once registration has been
+/// tried; if the directory refuses the block, `status` becomes 2 and the block is deleted. A paragraph that
+/// is rejected before that stays the caller's. `status` is also handed to the flowsheet-section library,
+/// which may set it; otherwise it is left as it was. The unnamed arguments are not read.
 void IU_ANBLK(const Word&, const Word& kind, const Word&, Word& paragraph, const Word&, Word& block,
               Word& status) noexcept;
 
@@ -19,11 +21,13 @@ void IU_ANBLK(const Word&, const Word& kind, const Word&, Word& paragraph, const
 
 /// The convergence block that converges a tear stream (kind 1, its ID), a tear variable (kind 2, its slot) or
 /// a design spec (kind 3, its slot), and that block's name; 0 and blanks for none. Kind 0 tells streams from
-/// variables by itself.
+/// variables by itself. A block that is ignored, or not yet made, counts as none.
 void IU_AFLCVG(const Word& kind, const Word& object, Word& block, Name& name) noexcept;
-/// Enters a stream as a tear, with a convergence variable for each of its values. `group` restricts the
-/// components, `option` 1 to 3 leaves out pressure, temperature or both, and `origin` goes to the tear
-/// table. `status` is -1 when the stream was entered and 1 when not.
+/// Enters a stream as a tear, with a convergence variable for each of its values, each with `tolerance`;
+/// `trace_limit` follows the stream's own variables and each substream's. A negative `signed_stream` is
+/// entered negated and without an origin. `group` is a component-group record that restricts the
+/// components (0 for all of them, negative for none), `option` 1 to 3 leaves out pressure, temperature or
+/// both, and `origin` goes to the tear table. `status` is -1 when the stream was entered and 1 when not.
 void IU_ATEARS(const Word& signed_stream, const Real& tolerance, const Word& group, const Word& option,
                Word& status, const Real& trace_limit, const Word& origin) noexcept;
 /// Tears the named variable of a calculator block or controller for `owner`, the block called

@@ -131,6 +131,19 @@ void claim(const SPCTAB& spec) {
   claim_variables(AccessVector{VectorKind::slots}.words(spec.slots_position(), spec.slot_count()));
 }
 
+/// Makes sure that the tear table has a variable.
+void enter_tear_variable(Word slot, bool signed_positive, Word origin) {
+  auto tear = last_tear_of(slot);
+  if (!tear) {
+    const TearTable tears{AccessMode::add};
+    tear = tears[tears.new_row()];
+    ++flowsheet_options().tear_variable_count();
+  }
+  tear->key() = signed_positive ? slot : -slot;
+  tear->slot() = slot;
+  if (signed_positive) tear->origin() |= origin;
+}
+
 }  // namespace
 
 void IU_AFLCVG(const Word& kind, const Word& object, Word& block, Name& name) noexcept {
@@ -148,16 +161,8 @@ Word ATRADD(Word signed_stream, const TearSettings& tear) {
   return attribute_record;
 }
 
-void enter_tear_variable(Word slot, bool signed_positive, Word origin) {
-  auto tear = last_tear_of(slot);
-  if (!tear) {
-    const TearTable tears{AccessMode::add};
-    tear = tears[tears.new_row()];
-    ++flowsheet_options().tear_variable_count();
-  }
-  tear->key() = signed_positive ? slot : -slot;
-  tear->slot() = slot;
-  if (signed_positive) tear->origin() |= origin;
+void restore_tear_variable(Word slot) {
+  if (!last_tear_of(slot)) enter_tear_variable(slot, true, kByParagraph);
 }
 
 void IU_ATEARV(const Word& owner, const Word& signed_holder, const Name& variable, const Real& tolerance,

@@ -37,8 +37,8 @@ struct ClaimedElements {
 /// Takes all that an optimization lists.
 ClaimedElements ACLAIM(const ConvergedOptimization& optimization);
 
-/// Makes sure that the tear table has a variable.
-void enter_tear_variable(Word slot, bool signed_positive, Word origin);
+/// Enters a variable that has lost its tear entry again; one that has it keeps it as it is.
+void restore_tear_variable(Word slot);
 
 /// The tear table's origin for what a CONVERGENCE paragraph tears.
 inline constexpr Word kByParagraph = 2;

@@ -73,7 +73,7 @@ std::optional<BlockRecord> make_record(const Definition& definition, const Param
   counts.equality_elements() = definition.claimed.equalities;
   counts.section_count() = definition.section_count;
   // A block that this one replaced has taken their common variables out of the tear table.
-  for (const Word slot : definition.members.variables) enter_tear_variable(slot, true, kByParagraph);
+  for (const Word slot : definition.members.variables) restore_tear_variable(slot);
   return block;
 }
 

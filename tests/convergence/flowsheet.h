@@ -1,5 +1,5 @@
-/// A small flowsheet for CONVERGENCE paragraphs: water and ethanol, one class of one substream, and the
-/// streams, design specs and controller variables that a test asks for.
+/// A small flowsheet for CONVERGENCE paragraphs: the sample stream class, and the streams, design specs and
+/// controller variables that a test asks for.
 #pragma once
 
 #include <string>
@@ -13,37 +13,18 @@
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
 #include "support/input_test.h"
+#include "support/sample_stream_class.h"
 
 namespace flowdeck {
 
 struct ConvergenceTest : InputTest {
-  /// A stream has 2 component flows and the 9 state values; the flows converge in class 2, the first four
-  /// state values in class 1, the rest not at all.
-  static constexpr Word kStreamValues = 11;
-  static constexpr Word kClass1 = 4;
-  static constexpr Word kClass2 = 2;
+  static constexpr Word kStreamValues = SampleStreamClass::kValues;
+  static constexpr Word kClass1 = SampleStreamClass::kClass1;
+  static constexpr Word kClass2 = SampleStreamClass::kClass2;
 
   ConvergenceTest() {
     host::add_sample_paragraphs(language);
-    standin::declare_components({"WATER", "ETHANOL"});
-    make_flows_class2();
-    stream_class.substream_count() = 1;
-    const SubstreamEntry entry = stream_class.substreams()[1];
-    entry.name() = Name{"MIXED"};
-    entry.component_kind() = ComponentKind::conventional;
-    entry.value_count() = kStreamValues;
-    const auto descriptor = allocate<PSCREC>(PSCREC::size_for(0));
-    descriptor.component_value_count() = kStreamValues;
-    entry.substream_class() = descriptor.id();
-    stream_class.value_count() = kStreamValues;
     unit = allocate(4).id();
-  }
-
-  /// The directory lists the components' flows first.
-  static void make_flows_class2() {
-    const AccessVector directory{VectorKind::directory};
-    const DefaultVariables conventional{&directory.at(1)};
-    for (const Word k : one_to(2)) conventional.code(k) += 1;
   }
 
   /// A stream between two blocks, or a feed or product when one is 0.
@@ -161,7 +142,7 @@ struct ConvergenceTest : InputTest {
 
   static Counts counts_of(Word id) { return BlockRecord{id}.counts(); }
 
-  SCLREC stream_class = allocate<SCLREC>(SCLREC::size_for(1, 0));
+  SCLREC stream_class = make_sample_stream_class();
   /// The source and destination of every stream unless a test says otherwise.
   Word unit = 0;
 };

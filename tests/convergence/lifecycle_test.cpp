@@ -2,6 +2,7 @@
 
 #include "convergence/plots.h"
 #include "flowsheet.h"
+#include "support/block_belongings.h"
 #include "support/consistency.h"
 
 namespace flowdeck {
@@ -21,30 +22,11 @@ struct Lifecycle : ConvergenceTest {
     ds1 = add_design_spec("DS1");
   }
 
-  /// What a block names that its deleter leaves to the block's owner: its plots and its description.
-  static std::set<Word> belongings_of(Word block) {
-    const BlockRecord record{block};
-    std::set<Word> records;
-    if (record.description() != 0) records.insert(record.description());
-    const Word plots = record.counts().plot_list();
-    if (!given(plots)) return records;
-    records.insert(plots);
-    for (const Word plot : words_of(plots)) {
-      if (plot == 0) continue;
-      records.insert(plot);
-      for (const Word flags :
-           {PLTREC{plot}.spec_flags(), PLTREC{plot}.stream_flags(), PLTREC{plot}.variable_flags()}) {
-        if (flags != 0) records.insert(flags);
-      }
-    }
-    return records;
-  }
-
   /// Every record that belongs to a block: itself, its message buffer, its affected node and its belongings.
   static std::set<Word> records_of(Word block) {
     constexpr Word kNodeList = 4;
     const BlockRecord record{block};
-    std::set<Word> records = belongings_of(block);
+    std::set<Word> records = plots_and_description_of(record);
     records.insert(block);
     records.insert(record.message_buffer());
     const Word node = record.word(16);
@@ -95,7 +77,7 @@ TEST_F(Lifecycle, ABlockDefinedAgainTakesTheOldIdAndLeavesNothingOfTheOldOne) {
   EXPECT_EQ(problem().convergence_block_count(), 1);
   EXPECT_EQ(find_object(Name{"C1"}, HDKIND::convergence_block), first);
   // The old block's plots went with it; the new block's stand under the old ID.
-  EXPECT_THAT(left, UnorderedElementsAreArray(as_vector(belongings_of(second))));
+  EXPECT_THAT(left, UnorderedElementsAreArray(as_vector(plots_and_description_of(BlockRecord{second}))));
   expect_nothing_pending();
   EXPECT_TRUE(flowsheet_is_consistent());
 }
@@ -116,7 +98,7 @@ TEST_F(Lifecycle, InAnEditRunABlockIsReplacedSilentlyAndKeepsItsMessageBuffer) {
 TEST_F(Lifecycle, ASpecTakenFromAnotherBlockDeletesThatBlock) {
   const Word first = converge("CONVERGENCE C1 SECANT\n  SPEC DS1 0.5");
   ASSERT_NE(first, 0) << message_text();
-  const std::set<Word> left_of_first = belongings_of(first);
+  const std::set<Word> left_of_first = plots_and_description_of(BlockRecord{first});
   const Paragraph second_paragraph = read("CONVERGENCE C2 SECANT\n  SPEC DS1 0.7");
   Word second = 0;
   const auto left = records_left_by([&] { second = host::translate_convergence(second_paragraph); });

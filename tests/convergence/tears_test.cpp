@@ -23,6 +23,15 @@ struct Tears : ConvergenceTest {
     return {reals.reals(entry.type(), 1).front(), reals.reals(entry.type() + 3 * kStreamValues, 1).front()};
   }
 
+  /// The variable OUT1 of the controller CT1.
+  static Word first_output() {
+    return CTLREC{find_object(Name{"CT1"}, HDKIND::controller)}.output_slots()[0];
+  }
+
+  static std::optional<Tear> tear_of_variable(Word slot) {
+    return first_of(TearTable{}.entries(), [slot](const Tear& entry) { return entry.slot() == slot; });
+  }
+
   Word s3 = 0;
 };
 
@@ -116,6 +125,22 @@ TEST_F(Tears, AStreamTornByAGeneratedBlockIsTakenWithoutAMessage) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(Tears, TheBlockThatConvergesASpecIsFoundUnlessItIsIgnored) {
+  const Word id = converge("CONVERGENCE C1 SECANT\n  SPEC DS1 1");
+  ASSERT_NE(id, 0) << message_text();
+  const Word spec = SpecObject{find_object(Name{"DS1"}, HDKIND::design_spec)}.slot();
+  Word owner = 0;
+  Name owner_name;
+  IU_AFLCVG(3, spec, owner, owner_name);
+  EXPECT_EQ(owner, id);
+  EXPECT_EQ(owner_name, Name{"C1"});
+
+  standin::set_ignored(id);
+  IU_AFLCVG(3, spec, owner, owner_name);
+  EXPECT_EQ(owner, 0);
+  EXPECT_EQ(owner_name, Name{});
+}
+
 TEST_F(Tears, ATornVariableIsMarkedByItsCodeAndHandedBackWhenTheBlockGoes) {
   const Word controller = find_object(Name{"CT1"}, HDKIND::controller);
   const Word slot = CTLREC{controller}.output_slots()[0];
@@ -188,6 +213,19 @@ TEST_F(Tears, AGroupKeepsOnlyItsMembersAndASubstreamItLeavesOutKeepsItsTotal) {
   EXPECT_EQ(AccessVector{VectorKind::codes}.at(last.codes_position() + 2), 10321);
 }
 
+TEST_F(Tears, ASubstreamWithMoreValuesThanItsDefaultsIsNotTornByEitherGeneration) {
+  stream_class.substreams()[1].value_count() = kStreamValues + 1;
+  Word status = 0;
+  IU_ATEARS(s3, -0.01, 0, 0, status, 0.5, 1);
+  EXPECT_EQ(status, 1);
+  converge("CONVERGENCE C1 RELAX\n  TEAR S3");
+  const std::string phrase =
+      R"(PROCESSED ONLY " 11" OF THE " 12" SUBSTREAM VARIABLES FOR SUBSTREAM "MIXED ".)";
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("APHTER", 3, Severity::severe, phrase),
+                                      IsMessage("APHTER2", 3, Severity::severe, phrase)));
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+}
+
 TEST_F(Tears, WithoutDefaultVariablesAStreamIsNotTornAndEverySearchSaysSo) {
   AccessVector{VectorKind::directory}.at(0) = 0;
   Word status = 0;
@@ -221,6 +259,40 @@ TEST_F(Tears, OnlyParagraphsOfConvergenceBlocksAreTranslated) {
   IU_AFLCVG(0, 0, owner, owner_name);
   EXPECT_EQ(owner, 0);
   EXPECT_EQ(owner_name, Name{});
+}
+
+TEST_F(Tears, ABlockDefinedAgainKeepsItsTearVariableTorn) {
+  const Word slot = first_output();
+  const Word first = converge("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  const Word again = converge("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  ASSERT_EQ(again, first) << message_text();
+  const auto tear = tear_of_variable(slot);
+  ASSERT_TRUE(tear);
+  EXPECT_EQ(tear->key(), slot);
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 1);
+  EXPECT_EQ(VariableTable{}[slot].accessor(), again);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+// Only a positive reference marks the tear with its origin.
+TEST_F(Tears, ATearVariableNamedByANegatedReferenceIsEnteredNegatedAndWithoutOrigin) {
+  const Paragraph paragraph = read("CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT1");
+  host::name_method(paragraph);
+  const auto sentence = paragraph.find(ClassSentences{kTears}.tear_variable());
+  ASSERT_TRUE(sentence);
+  Word& holder = sentence->vector(1)[0];
+  holder = -holder;
+  Word id = paragraph.id();
+  Word block = 0;
+  Word status = 0;
+  IU_ANBLK(0, 2, 0, id, 0, block, status);
+  ASSERT_NE(block, 0) << message_text();
+
+  const Word slot = first_output();
+  const auto tear = tear_of_variable(slot);
+  ASSERT_TRUE(tear);
+  EXPECT_EQ(tear->key(), -slot);
+  EXPECT_EQ(tear->origin(), 0);
 }
 
 TEST_F(Tears, ABlockOfTheSolversTakesNoDefaultsAndIsMarkedAsNotTheUsers) {

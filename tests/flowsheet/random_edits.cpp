@@ -17,6 +17,7 @@
 #include "shared/records/streams.h"
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
+#include "support/block_belongings.h"
 
 namespace flowdeck {
 namespace {
@@ -356,21 +357,7 @@ bool RandomEditsTest::take_back() {
 }
 
 void RandomEditsTest::note_belongings(Word block) {
-  const BlockRecord record{block};
-  std::set<Word>& records = belongings_[block];
-  records.clear();
-  if (record.description() != 0) records.insert(record.description());
-  const Word plots = record.counts().plot_list();
-  if (!given(plots) || plots == 0) return;
-  records.insert(plots);
-  for (const Word plot : words_of(plots)) {
-    if (plot == 0) continue;
-    records.insert(plot);
-    for (const Word flags :
-         {PLTREC{plot}.spec_flags(), PLTREC{plot}.stream_flags(), PLTREC{plot}.variable_flags()}) {
-      if (flags != 0) records.insert(flags);
-    }
-  }
+  belongings_[block] = plots_and_description_of(BlockRecord{block});
 }
 
 void RandomEditsTest::forget_dead_blocks() {
