@@ -80,7 +80,9 @@ void add_design_spec(const Paragraph& paragraph, Plant& plant) {
 
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
   if (!names_a_method(paragraph)) return;
-  if (const Word block = translate_convergence(paragraph)) plant.convergence_blocks.push_back(block);
+  const Word block = translate_convergence(paragraph);
+  // A block defined again stands under its first ID.
+  if (block != 0 && !contains(plant.convergence_blocks, block)) plant.convergence_blocks.push_back(block);
 }
 
 /// Removes the blocks and then the streams that the paragraph names, with all that refers to them.

@@ -130,6 +130,12 @@ bool enter_in_directory(const BlockRecord& block) {
   constexpr Word kNameInUse = -1;
   const Word refusal = DMS_AHIER(0, block.name(), code_of(HDKIND::convergence_block), block.id());
   if (refusal == 0) return true;
+  // A block without entries that was defined again kept its entry and its place in the count, since its
+  // deleter leaves such a block alone; the new block stands under its ID now.
+  if (refusal == kNameInUse && find_object(block.name(), HDKIND::convergence_block) == block.id()) {
+    --problem().convergence_block_count();
+    return true;
+  }
   kReporter.report(17, Severity::error,
                    line("Error encountered adding convergence block (", block.name(), ")"),
                    line("Reason: ", refusal == kNameInUse ? "Duplicated convergence block ID"

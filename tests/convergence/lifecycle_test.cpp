@@ -82,6 +82,22 @@ TEST_F(Lifecycle, ABlockDefinedAgainTakesTheOldIdAndLeavesNothingOfTheOldOne) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(Lifecycle, ABlockWithoutEntriesDefinedAgainIsReplacedToo) {
+  // Its only spec is refused, so the block converges nothing and its deleter leaves it alone.
+  const Word first = converge("CONVERGENCE C1 JOINT\n  SPEC NOSUCH 0.5");
+  ASSERT_NE(first, 0) << message_text();
+  ASSERT_EQ(counts_of(first).entry_count(), 0);
+  take_messages();
+
+  const Word second = converge("CONVERGENCE C1 JOINT\n  TEAR S4");
+  EXPECT_EQ(second, first);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("ADFBLK", 2, Severity::warning)));
+  EXPECT_THAT(torn_streams(), ElementsAre(s4));
+  EXPECT_EQ(problem().convergence_block_count(), 1);
+  EXPECT_EQ(find_object(Name{"C1"}, HDKIND::convergence_block), first);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(Lifecycle, InAnEditRunABlockIsReplacedSilentlyAndKeepsItsMessageBuffer) {
   settings().edit_mode() = 1;
   const Word first = converge("CONVERGENCE C1 RELAX\n  TEAR S3");
