@@ -35,6 +35,8 @@ void IU_RDLEXP(Word& first_record) noexcept;
 /// quoted text, 3 integer, 4 and 5 real without and with exponent, 6 word in column 1 or end of input, 7
 /// whole line, 8 skipped text, 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A
 /// number gives both `integer` and `real`, except that a real beyond 32 bits leaves `integer` as it was.
+/// `length` counts the characters stored; `line_number` and `level` are those of the line where the item
+/// began. The first call reads the first line of the input unit in DMS_FLES word 15.
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept;
 
@@ -92,7 +94,8 @@ Word IU_ICKPKW(const Word& keyword) noexcept;
 void IU_IPKWSN(const Word& key, Word& row) noexcept;
 /// The first row of the table with that ID that has `name` in its column 1; 0 when there is none.
 void IU_BULIN(const Word& table, const Name& name, Word& row) noexcept;
-/// The row of UOM among the keywords that describe a variable of that type; 0 when there is none.
+/// The row of UOM among the keywords that describe a variable of a type, which is given as its row of the
+/// variable-type table (DMS_TABLES word 18); 0 when there is none. Only a keyword's first word is compared.
 Word IU_IUOM(const Word& variable_type) noexcept;
 /// The number of keywords that describe a variable of that type, and the row of UOM among them (0: none).
 void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) noexcept;
