@@ -245,6 +245,31 @@ TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
 }
 
+// Without the sentence an array level keeps its size; with no slot at all the block is only sizes and zeros.
+TEST_F(SentenceModes, ASentenceNotEnteredKeepsItsSizesOrDefaults) {
+  const auto not_entered = [&](Word mode, const std::vector<Word>& labels) {
+    host::Keywords rows;
+    for (const Word label : labels)
+      rows.push_back({.keyword = "I", .type = DataType::integer, .label = label});
+    rows.push_back({.keyword = "X", .default_rule = DefaultRule::use_default, .real_default = kDefault});
+    return generate(host::Sentences{{"S", mode, rows}}, "");
+  };
+  const Results defaults = not_entered(3, {4});
+  EXPECT_THAT(defaults.integers, ElementsAre(4, 1, 4));
+  EXPECT_THAT(defaults.reals, ElementsAre(kDefault, kDefault, kDefault, kDefault));
+
+  const struct {
+    Word mode;
+    std::vector<Word> labels;
+    std::vector<Word> block;
+  } empty[] = {{3, {0}, {0, 0, 0}}, {6, {2, 0}, {2, 0, 0, 0}}, {2, {standin::kNoLimit}, {0, 0, 0}}};
+  for (const auto& [mode, labels, block] : empty) {
+    const Results results = not_entered(mode, labels);
+    EXPECT_EQ(results.integers, block) << mode;
+    EXPECT_THAT(results.reals, IsEmpty()) << mode;
+  }
+}
+
 TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
   const ModeCase& mode = kEntered[1];
   const ModeCase unsorted{2, {0}, "", {{7, 3}}, 2, 2, {{1, 30}, {2, 20}}};
