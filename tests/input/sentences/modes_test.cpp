@@ -232,6 +232,21 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
   }
 }
 
+// A text word would be above any limit, and is never held to one.
+TEST_F(SentenceModes, AKeywordValueAboveItsLimitEndsTheSentenceButTextIsNotCapped) {
+  const host::Sentences sentences{{"S",
+                                   1,
+                                   {{.keyword = "T", .type = DataType::short_text, .label = 3},
+                                    {.keyword = "N", .type = DataType::integer, .label = 3}}}};
+  EXPECT_THAT(generate(sentences, "S T=AB N=2").integers, ElementsAre(4, 5, 1, text_word("AB"), 2));
+  EXPECT_THAT(messages(), IsEmpty());
+
+  Word status = -1;
+  calgen(read(sentences, "S T=AB N=5").id(), status);
+  EXPECT_EQ(status, 2);
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("ULINT", 1, Severity::error, "N IS: \" 5\"")));
+}
+
 TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   const host::Sentences sentences{{"S",
                                    0,
