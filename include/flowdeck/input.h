@@ -146,7 +146,7 @@ void IU_FCFI(Word& paragraph_id) noexcept;
 
 /// Gathers sentences of the current paragraph into an integer and a real record, laid out by the keyword
 /// tables alone. Call it with `phase` 1 to begin, 2 for each sentence, and 3 to receive the two records,
-/// which the caller then owns; one such pass runs at a time. Any other phase does nothing, and the sixth
+/// which the caller then owns; one such pass runs at a time. Any other phase only clears `status`; the sixth
 /// argument is not read.
 ///
 /// In phase 2, `sentence` is the stored sentence (0: not entered, so defaults apply), packed by IU_PAKSEN
