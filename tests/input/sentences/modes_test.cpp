@@ -48,11 +48,12 @@ class SentenceModes : public InputTest {
   }
 
   /// Runs IU_CALGEN over the paragraph, releases it, and gives the results of its sentences.
-  static Results calgen(Word paragraph, Word& status, Word merge = 0, const Results* earlier = nullptr) {
+  static Results calgen(Word paragraph, Word& status, Word merge = 0, const Results* earlier = nullptr,
+                        Word last = 1) {
     const Record earlier_integers = store(earlier ? earlier->integers : std::vector<Word>{});
     const RealRecord earlier_reals = store_reals(earlier ? earlier->reals : std::vector<Real>{});
     std::array<Word, 6> out{};
-    IU_CALGEN(1, 1, paragraph, 0, merge, earlier ? earlier_integers.location() : 0,
+    IU_CALGEN(1, last, paragraph, 0, merge, earlier ? earlier_integers.location() : 0,
               earlier ? earlier_reals.location() : 0, out[0], out[1], out[2], out[3], out[4], out[5], status);
     IU_FCFI(paragraph);
     release_all(std::vector{earlier_integers.id(), earlier_reals.id()});
@@ -283,6 +284,20 @@ TEST_F(SentenceModes, ASentenceNotEnteredKeepsItsSizesOrDefaults) {
     EXPECT_EQ(results.integers, block) << mode;
     EXPECT_THAT(results.reals, IsEmpty()) << mode;
   }
+}
+
+// Real lists lie behind the real scalars of the whole pass, and integer vectors behind the whole index.
+TEST_F(SentenceModes, TheHandOverCountsPositionsFromTheStartOfEachResult) {
+  const host::Sentences sentences{
+      {"A", 0, {{.keyword = "N", .type = DataType::integer}, {.keyword = "X"}}},
+      {"B", 1, {{.keyword = "L", .list_flag = 1}}},
+  };
+  Word status = -1;
+  const Results results = calgen(read(sentences, "A N=7 X=4.5\nB L=1.5 2.5").id(), status, 0, nullptr, 2);
+  EXPECT_EQ(status, 0);
+  // N; then B's pair table at 4 and its count; the pair: two values from real 2.
+  EXPECT_THAT(results.integers, ElementsAre(7, 4, 1, 2, 2));
+  EXPECT_THAT(results.reals, ElementsAre(4.5, 1.5, 2.5));
 }
 
 TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
