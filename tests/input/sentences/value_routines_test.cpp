@@ -89,5 +89,34 @@ TEST_F(ValueRoutines, AGrowingRecordGainsWholeStepsOfFiftyWords) {
   EXPECT_EQ(id, 0);
 }
 
+TEST_F(ValueRoutines, APassWithoutSentencesHandsOverTwoEmptyResults) {
+  expect_no_records_left();
+  diagnostics().sentence_calls() = 1;
+  message_context().ignoring() = Ignoring::item;
+  IU_SUBOBJ[0] = 5;
+  std::array<Word, 6> out{};
+  for (const Word phase : {1, 4, 3}) {
+    Word status = -1;
+    IU_GENSEN(phase, status, 0, 0, 0, 0, 0, 0, out[0], out[1], out[2], out[3], out[4], out[5], 0, 0, 0);
+    EXPECT_EQ(status, 0) << phase;
+    if (phase == 4) {
+      EXPECT_EQ(out, (std::array<Word, 6>{}));
+    }
+  }
+  EXPECT_EQ(out[2], 0);
+  EXPECT_EQ(out[5], 0);
+  EXPECT_EQ(Record{out[0]}.size(), 1);
+  EXPECT_EQ(Record{out[3]}.size(), 1);
+  EXPECT_EQ(IU_SUBOBJ[0], 0);
+  EXPECT_EQ(message_context().ignoring(), Ignoring::item);
+  const std::string zeros = integer(0, 12) + integer(0, 12) + integer(0, 12);
+  EXPECT_THAT(output(),
+              ElementsAre(" GENSEN CALLED WITH IFLAG, NBSEN, IMODE, NBTKWT " + integer(1, 12) + zeros,
+                          " GENSEN CALLED WITH IFLAG, NBSEN, IMODE, NBTKWT " + integer(4, 12) + zeros,
+                          " GENSEN CALLED WITH IFLAG, NBSEN, IMODE, NBTKWT " + integer(3, 12) + zeros));
+  release(out[0]);
+  release(out[3]);
+}
+
 }  // namespace
 }  // namespace flowdeck
