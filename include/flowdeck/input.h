@@ -35,6 +35,8 @@ void IU_RDLEXP(Word& first_record) noexcept;
 /// quoted text, 3 integer, 4 and 5 real without and with exponent, 6 word in column 1 or end of input, 7
 /// whole line, 8 skipped text, 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A
 /// number gives both `integer` and `real`, except that a real beyond 32 bits leaves `integer` as it was.
+/// `length` counts the characters stored; `line_number` and `level` are those of the line where the item
+/// began. The first call reads the first line of the input unit in DMS_FLES word 15.
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept;
 
@@ -92,7 +94,8 @@ Word IU_ICKPKW(const Word& keyword) noexcept;
 void IU_IPKWSN(const Word& key, Word& row) noexcept;
 /// The first row of the table with that ID that has `name` in its column 1; 0 when there is none.
 void IU_BULIN(const Word& table, const Name& name, Word& row) noexcept;
-/// The row of UOM among the keywords that describe a variable of that type; 0 when there is none.
+/// The row of UOM among the keywords that describe a variable of a type, which is given as its row of the
+/// variable-type table (DMS_TABLES word 18); 0 when there is none. Only a keyword's first word is compared.
 Word IU_IUOM(const Word& variable_type) noexcept;
 /// The number of keywords that describe a variable of that type, and the row of UOM among them (0: none).
 void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) noexcept;
@@ -143,7 +146,8 @@ void IU_FCFI(Word& paragraph_id) noexcept;
 
 /// Gathers sentences of the current paragraph into an integer and a real record, laid out by the keyword
 /// tables alone. Call it with `phase` 1 to begin, 2 for each sentence, and 3 to receive the two records,
-/// which the caller then owns; one such pass runs at a time.
+/// which the caller then owns; one such pass runs at a time. Any other phase only clears `status`; the sixth
+/// argument is not read.
 ///
 /// In phase 2, `sentence` is the stored sentence (0: not entered, so defaults apply), packed by IU_PAKSEN
 /// unless `mode` is 0; `table` is its keyword table and `sentence_number` its row among the paragraph's

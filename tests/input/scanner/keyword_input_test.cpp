@@ -110,6 +110,27 @@ TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {
   EXPECT_THAT(types, ElementsAre(6, 0, 1, 0, 9, 6));  // The last word of a line is padded.
 }
 
+TEST_F(KeywordInput, ACharacterIsStoredWhenTheNextIsTaken) {
+  feed(" XY");
+  std::vector<Word> text(2, kBlankWord);
+  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+  Real real = 0;
+  IU_NXTITM(2, type, text.data(), length, whole, real, number, level);
+  ASSERT_EQ(type, code_of(ItemType::blanks));
+
+  const ScannerState state = scanner();
+  state.item_length() = state.item_position() = 0;
+  state.item_capacity() = 8;
+  IU_RCHLEX(text.data());
+  EXPECT_EQ(state.current(), 'Y');
+  EXPECT_EQ(state.current_class(), CharacterClass::letter);
+  state.drops_current() = 1;
+  IU_RCHLEX(text.data());
+  EXPECT_EQ(state.current_class(), CharacterClass::blank);
+  EXPECT_EQ(unpack(text), "X       ");
+  EXPECT_EQ(state.item_length(), 1);
+}
+
 TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
   settings().character_set() = 0;
   EXPECT_EQ(scanned("\xC1\xE9\x40\xD1\xF1\x7E\xAD\xD2\xBD\x40\x40\x5C"),  // AZ J1=[K]  *

@@ -48,11 +48,12 @@ class SentenceModes : public InputTest {
   }
 
   /// Runs IU_CALGEN over the paragraph, releases it, and gives the results of its sentences.
-  static Results calgen(Word paragraph, Word& status, Word merge = 0, const Results* earlier = nullptr) {
+  static Results calgen(Word paragraph, Word& status, Word merge = 0, const Results* earlier = nullptr,
+                        Word last = 1) {
     const Record earlier_integers = store(earlier ? earlier->integers : std::vector<Word>{});
     const RealRecord earlier_reals = store_reals(earlier ? earlier->reals : std::vector<Real>{});
     std::array<Word, 6> out{};
-    IU_CALGEN(1, 1, paragraph, 0, merge, earlier ? earlier_integers.location() : 0,
+    IU_CALGEN(1, last, paragraph, 0, merge, earlier ? earlier_integers.location() : 0,
               earlier ? earlier_reals.location() : 0, out[0], out[1], out[2], out[3], out[4], out[5], status);
     IU_FCFI(paragraph);
     release_all(std::vector{earlier_integers.id(), earlier_reals.id()});
@@ -232,6 +233,21 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
   }
 }
 
+// A text word would be above any limit, and is never held to one.
+TEST_F(SentenceModes, AKeywordValueAboveItsLimitEndsTheSentenceButTextIsNotCapped) {
+  const host::Sentences sentences{{"S",
+                                   1,
+                                   {{.keyword = "T", .type = DataType::short_text, .label = 3},
+                                    {.keyword = "N", .type = DataType::integer, .label = 3}}}};
+  EXPECT_THAT(generate(sentences, "S T=AB N=2").integers, ElementsAre(4, 5, 1, text_word("AB"), 2));
+  EXPECT_THAT(messages(), IsEmpty());
+
+  Word status = -1;
+  calgen(read(sentences, "S T=AB N=5").id(), status);
+  EXPECT_EQ(status, 2);
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("ULINT", 1, Severity::error, "N IS: \" 5\"")));
+}
+
 TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   const host::Sentences sentences{{"S",
                                    0,
@@ -243,6 +259,45 @@ TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   const Results results = generate(sentences, "S L=1 2 3 1 2");
   EXPECT_THAT(results.integers, ElementsAre(3, 3, 1, 2, 3));
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
+}
+
+// Without the sentence an array level keeps its size; with no slot at all the block is only sizes and zeros.
+TEST_F(SentenceModes, ASentenceNotEnteredKeepsItsSizesOrDefaults) {
+  const auto not_entered = [&](Word mode, const std::vector<Word>& labels) {
+    host::Keywords rows;
+    for (const Word label : labels)
+      rows.push_back({.keyword = "I", .type = DataType::integer, .label = label});
+    rows.push_back({.keyword = "X", .default_rule = DefaultRule::use_default, .real_default = kDefault});
+    return generate(host::Sentences{{"S", mode, rows}}, "");
+  };
+  const Results defaults = not_entered(3, {4});
+  EXPECT_THAT(defaults.integers, ElementsAre(4, 1, 4));
+  EXPECT_THAT(defaults.reals, ElementsAre(kDefault, kDefault, kDefault, kDefault));
+
+  const struct {
+    Word mode;
+    std::vector<Word> labels;
+    std::vector<Word> block;
+  } empty[] = {{3, {0}, {0, 0, 0}}, {6, {2, 0}, {2, 0, 0, 0}}, {2, {standin::kNoLimit}, {0, 0, 0}}};
+  for (const auto& [mode, labels, block] : empty) {
+    const Results results = not_entered(mode, labels);
+    EXPECT_EQ(results.integers, block) << mode;
+    EXPECT_THAT(results.reals, IsEmpty()) << mode;
+  }
+}
+
+// Real lists lie behind the real scalars of the whole pass, and integer vectors behind the whole index.
+TEST_F(SentenceModes, TheHandOverCountsPositionsFromTheStartOfEachResult) {
+  const host::Sentences sentences{
+      {"A", 0, {{.keyword = "N", .type = DataType::integer}, {.keyword = "X"}}},
+      {"B", 1, {{.keyword = "L", .list_flag = 1}}},
+  };
+  Word status = -1;
+  const Results results = calgen(read(sentences, "A N=7 X=4.5\nB L=1.5 2.5").id(), status, 0, nullptr, 2);
+  EXPECT_EQ(status, 0);
+  // N; then B's pair table at 4 and its count; the pair: two values from real 2.
+  EXPECT_THAT(results.integers, ElementsAre(7, 4, 1, 2, 2));
+  EXPECT_THAT(results.reals, ElementsAre(4.5, 1.5, 2.5));
 }
 
 TEST_F(SentenceModes, ListedIdsStayInTheOrderEnteredWhenAskedTo) {
