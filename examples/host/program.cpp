@@ -80,9 +80,9 @@ void add_design_spec(const Paragraph& paragraph, Plant& plant) {
 
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
   if (!names_a_method(paragraph)) return;
-  const Word block = translate_convergence(paragraph);
-  // A block defined again stands under its first ID.
-  if (block != 0 && !contains(plant.convergence_blocks, block)) plant.convergence_blocks.push_back(block);
+  const Name name = paragraph.object();
+  if (translate_convergence(paragraph) != 0 && !contains(plant.convergence_blocks, name))
+    plant.convergence_blocks.push_back(name);
 }
 
 /// Removes the blocks and then the streams that the paragraph names, with all that refers to them.
@@ -191,7 +191,9 @@ void print_plant(const Plant& plant, std::ostream& out) {
   heading(out, "STREAMS");
   print_streams(out);
   heading(out, "CONVERGENCE BLOCKS");
-  for (const Word block : plant.convergence_blocks) {
+  for (const Name& name : plant.convergence_blocks) {
+    const Word block = find_object(name, HDKIND::convergence_block);
+    if (block == 0) continue;
     for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
   }
   heading(out, "VARIABLES");

@@ -27,7 +27,8 @@ struct Plant {
   Word stream_class = 0;
   /// Set by the one COMP-DATA paragraph that the input may have.
   bool components_declared = false;
-  std::vector<Word> convergence_blocks;
+  /// By name, in the order of the input: a later definition may replace a block, or fail and take it away.
+  std::vector<Name> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
   std::vector<std::string> variables;
   Objects named_for_deletion;
