@@ -204,6 +204,8 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
   const standin::KeywordDefinition required_real{.keyword = "X", .default_rule = DefaultRule::required};
   const standin::KeywordDefinition required_integer{
       .keyword = "N", .type = DataType::integer, .default_rule = DefaultRule::required};
+  const standin::KeywordDefinition required_name{
+      .keyword = "T", .type = DataType::name, .default_rule = DefaultRule::required, .name_default = "NONE"};
   const struct {
     host::Sentences sentences;
     std::string text;
@@ -217,8 +219,10 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
       {with(3, {5}, real), "S -1 1.5", 2, "GENSEN", 3, Severity::error, "NOT IN THE RANGE OF 1 TO"},
       {with(9, {5000, 5000, 5000}, real), "S 1 1 1 1.5", 2, "GENSEN", 4, Severity::error, "MORE THAN"},
       {with(3, {3}, required_integer), "S 2 N=1", 2, "PITKW", 1, Severity::error, "PARAGRAPH IGNORED."},
-      // A missing real is reported, but the reading goes on.
+      // A missing real or name is reported, but the reading goes on.
       {with(3, {3}, required_real), "S 2 X=1", 0, "PRTKW", 1, Severity::error, "BUT WAS NOT ENTERED."},
+      {with(3, {3}, required_name), "S 2 T=A", 0, "PCTKW", 1, Severity::error,
+       "T BUT WAS NOT ENTERED. \"NONE \" USED."},
       // Mode 1 packing has made vectors of a sentence that is then read as one of mode 0.
       {with(10, {}, real), "S 1.5", 2, "GENSEN", 1, Severity::table_fault, "MODE = \" 10\""},
   };
