@@ -13,7 +13,7 @@ struct NoteText {
   Severity severity;
   std::string_view first;
   std::string_view second;
-  std::string_view third = "";
+  std::string_view third;
 };
 
 constexpr std::string_view kNotApplicable = "NONCONVENTIONAL SUBSTREAM: @.";
