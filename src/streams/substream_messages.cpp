@@ -13,9 +13,11 @@ struct NoteText {
   Severity severity;
   std::string_view first;
   std::string_view second;
+  std::string_view third;
 };
 
 constexpr std::string_view kNotApplicable = "NONCONVENTIONAL SUBSTREAM: @.";
+constexpr std::string_view kIgnored = "SPECIFICATIONS IGNORED.";
 constexpr std::string_view kEqualValues = "EQUAL COMPONENT FLOW OR FRACTION IS ASSUMED.";
 constexpr std::string_view kToUnity = "ARE NORMALIZED TO UNITY.";
 constexpr std::string_view kInMassBalance = "IN A MASS-BALANCE-ONLY SIMULATION.";
@@ -26,12 +28,12 @@ constexpr NoteText kNotes[] = {
      "HAVE ONLY ONE PHASE.  ERRONEOUS VALUE FOR NPHASE IGNORED."},
     {2, Severity::error, "SUBSTREAM: @ IS NONCONVENTIONAL, SO IT CAN",
      "HAVE ONLY A SOLID PHASE.  ERRONEOUS VALUE FOR PHASE IGNORED."},
-    {4, Severity::error, "COMPONENT MOLE FLOW IS NOT APPLICABLE TO THE", kNotApplicable},
-    {5, Severity::error, "COMPONENT MOLE FRACTION IS NOT APPLICABLE TO THE", kNotApplicable},
-    {6, Severity::error, "COMPONENT MOLE CONCENTRATION IS NOT APPLICABLE TO THE", kNotApplicable},
-    {7, Severity::error, "COMPONENT MASS CONCENTRATION IS NOT APPLICABLE TO THE", kNotApplicable},
-    {38, Severity::error, "COMPONENT STDVOL FLOW IS NOT APPLICABLE TO THE", kNotApplicable},
-    {39, Severity::error, "COMPONENT STDVOL FRACTIONS IS NOT APPLICABLE TO THE", kNotApplicable},
+    {4, Severity::error, "COMPONENT MOLE FLOW IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
+    {5, Severity::error, "COMPONENT MOLE FRACTION IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
+    {6, Severity::error, "COMPONENT MOLE CONCENTRATION IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
+    {7, Severity::error, "COMPONENT MASS CONCENTRATION IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
+    {38, Severity::error, "COMPONENT STDVOL FLOW IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
+    {39, Severity::error, "COMPONENT STDVOL FRACTIONS IS NOT APPLICABLE TO THE", kNotApplicable, kIgnored},
     {8, Severity::error, "NO COMPONENT FLOW OR FRACTION INPUT FOR SUBSTREAM: @.", kEqualValues},
     {26, Severity::error, "NO COMPONENT FLOW OR FRACTION INPUT FOR SUBSTREAM: @.", kEqualValues},
     {27, Severity::error, "NO COMPONENT FLOW OR FRACTION INPUT FOR SUBSTREAM: @.", kEqualValues},
@@ -90,7 +92,9 @@ constexpr std::string_view kDefaultUsed = "IS NOT GREATER THAN 0. SIM-OPTIONS DE
 void report(SubstreamNote note, const Name& substream) {
   const NoteText& text = kNotes[static_cast<std::size_t>(note)];
   Lines lines{with_id(text.first, substream)};
-  if (!text.second.empty()) lines.push_back(with_id(text.second, substream));
+  for (const std::string_view more : {text.second, text.third}) {
+    if (!more.empty()) lines.push_back(with_id(more, substream));
+  }
   kReporter.report(text.number, text.severity, lines);
 }
 

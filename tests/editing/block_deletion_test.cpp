@@ -120,6 +120,16 @@ TEST_F(BlockDeletionTest, WithoutALoadedModelLibraryTheBlockStillGoes) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(BlockDeletionTest, AnUnknownUnitOperationIsReportedAndNothingGoes) {
+  const Word blocks_before = problem().block_count();
+  IU_DELUOS(Name{"NOSUCH"});
+  ASSERT_THAT(messages(), ElementsAre(IsMessage("DELUOS", 1, Severity::warning)));
+  EXPECT_THAT(messages().front().lines,
+              ElementsAre("      BLOCK: NOSUCH   NOT FOUND", "      BLOCK NOT DELETED"));
+  EXPECT_EQ(problem().block_count(), blocks_before);
+  take_messages();
+}
+
 /// Which block of which chain goes, and what the section's chain is afterwards.
 struct Unlinking {
   const char* name;

@@ -67,5 +67,13 @@ TEST_F(ExecuteSentenceTest, AMissingBlockOrAnUnknownClassIgnoresTheSentence) {
           IsMessage("PREXEC", 4, Severity::error, "UNKNOWN BLOCK CLASS \"XYZ \" IN EXECUTE SENTENCE.")));
 }
 
+TEST_F(ExecuteSentenceTest, AnInvalidBlockNameIsShownInFull) {
+  EXPECT_EQ(decode("AFTER", {"ALL"}).result, 0);
+  ASSERT_THAT(messages(), testing::ElementsAre(IsMessage("PREXEC", 5, Severity::error)));
+  EXPECT_THAT(messages().front().lines,
+              testing::ElementsAre(R"(      INVALID BLOCK NAME ALL"" IN EXECUTE SENTENCE)",
+                                   "      EXECUTE SENTENCE IGNORED."));
+}
+
 }  // namespace
 }  // namespace flowdeck

@@ -103,5 +103,18 @@ TEST_F(ComponentAttributes, TwoAnalysesAreComparedAtAPercentWhenBothAreGiven) {
   }
 }
 
+TEST_F(ComponentAttributes, TheSulfurMessageRunsTheComponentIntoTheSubstream) {
+  host::add_stream_paragraph(language, ComponentKind::nonconventional);
+  translate_body(
+      "  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ULTANAL 10 60 5 2 1 1.52 20 / * SULFANAL 0.5 0.5 "
+      "0.5\n");
+  const auto sulfur = std::ranges::find(messages(), 11, &standin::RecordedMessage::number);
+  ASSERT_NE(sulfur, messages().end());
+  EXPECT_THAT(*sulfur, IsMessage("COATTR", 11, warning));
+  EXPECT_THAT(sulfur->lines,
+              ElementsAre("      THE SUM OF ATTRIBUTE SULFANAL IS NOT EQUAL TO SULFUR IN ATTRIBUTE ULTANAL",
+                          "      FOR COMPONENT: COAL    IN SUBSTREAM NC       OF STREAM S1      ."));
+}
+
 }  // namespace
 }  // namespace flowdeck

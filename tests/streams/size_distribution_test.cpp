@@ -69,6 +69,22 @@ TEST_F(SizeDistribution, MassGoesByTheOverlapOfIntervals) {
   }
 }
 
+TEST_F(SizeDistribution, TheRangeMessagesFollowThePrintLevelAndTheSumMessageTheSystemLevel) {
+  const Mapping beyond_the_top{{1, 3}, {1}, {0, 2}, {0.5}, 1, {}};
+  map(beyond_the_top, 1);
+  ASSERT_THAT(messages(), ElementsAre(IsMessage("MAPPSD", 3, Severity::error)));
+  EXPECT_THAT(take_messages().front().lines,
+              ElementsAre("      PROBLEM IN MAPPING PSD FRACTIONS FROM \"FINE    \" TO \"COARSE  \"",
+                          "      IN SUBSTREAM \"CISOLID \" OF STREAM \"S1      \".",
+                          "      VALUES DO NOT SUM UP TO UNITY (     0.500000)."));
+
+  map(beyond_the_top, 3);
+  ASSERT_THAT(message_numbers(), ElementsAre(2, 3));
+  EXPECT_THAT(messages().front(), IsMessage("MAPPSD", 2, Severity::warning));
+  EXPECT_EQ(messages().front().lines.back(),
+            "      LARGEST PSD INTERVAL OF \"FINE    \" IS OUTSIDE THE RANGE OF \"COARSE  \".");
+}
+
 TEST_F(SizeDistribution, ACoveringMeshKeepsTheTotalAndNeverGoesNegative) {
   const std::vector<Real> source_limits{0.1, 0.7, 1.3, 4, 9.5, 20};
   const std::vector<Real> source_fractions{0.05, 0.15, 0.4, 0.3, 0.1};

@@ -133,6 +133,15 @@ TEST_F(StreamClassTest, MixedBelongsFirstAndOnce) {
     EXPECT_EQ(message_numbers(), known.messages) << known.substreams;
     EXPECT_NE(find_class("C"), 0);
   }
+  EXPECT_THAT(messages(),
+              ElementsAre(IsMessage("SCSMPR", 5, Severity::error,
+                                    "SUBSTREAM WITH TYPE \"MIXED\" MUST BE THE FIRST SUBSTREAM IN "
+                                    "STREAM CLASS: \"C \". INPUT TRANSLATION WILL CONTINUE, BUT "
+                                    "SIMULATION WILL NOT BE EXECUTED."),
+                          IsMessage("SCSMPR", 6, Severity::error,
+                                    "MORE THAN ONE SUBSTREAM WITH TYPE \"MIXED\" IS ASSIGNED TO STREAM "
+                                    "CLASS: \"C \". INPUT TRANSLATION WILL CONTINUE, BUT SIMULATION "
+                                    "WILL NOT BE EXECUTED.")));
 }
 
 TEST_F(StreamClassTest, SizeLimitsOfAllSubstreamsMergeIntoOneMesh) {

@@ -211,8 +211,14 @@ TEST_F(EndOfInput, AFlowsheetNeedsInletsAndOutlets) {
   EXPECT_THAT(messages(), IsEmpty());
   add_section({inner});
   check();
-  EXPECT_EQ(message_numbers(), (std::vector<Word>{2, 3}));
-  take_messages();
+  EXPECT_THAT(
+      take_messages(),
+      ElementsAre(IsMessage("SDSMPR", 2, Severity::warning,
+                            "THERE ARE NO INLET STREAMS TO THE FLOWSHEET. FLOWSHEET CONVERGENCE PROBLEMS MAY "
+                            "RESULT."),
+                  IsMessage("SDSMPR", 3, Severity::warning,
+                            "THERE ARE NO OUTLET STREAMS FROM THE FLOWSHEET. FLOWSHEET CONVERGENCE PROBLEMS "
+                            "MAY RESULT.")));
   settings().run_mode() = 2;
   check();
   EXPECT_THAT(messages(), IsEmpty());
