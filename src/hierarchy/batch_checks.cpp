@@ -54,7 +54,7 @@ void report_missing_equivalent(const Reporter& reporter, const Name& variable, s
                   line(holder_kind, in_quotes(holder)));
 }
 
-/// What a task does: three areas of actions, each naming a variable by its two words.
+/// The variables that a task's actions name, area by area.
 class TaskActions {
  public:
   explicit TaskActions(const TSKREC& task) : actions_(task.actions()) {}
@@ -62,12 +62,10 @@ class TaskActions {
   /// Each area's entries, a column of `rows` entries after another.
   template <class Visit>
   void for_each(Visit visit) const {
-    // Each area: the word that says where its entries begin, and the word of its count of columns.
-    constexpr std::array<std::array<Word, 2>, 3> kAreas{{{19, 23}, {26, 31}, {34, 38}}};
-    const Word rows = row_count();
-    for (const auto& [position_word, columns_word] : kAreas) {
-      const Word start = actions_.word(position_word) - 1;
-      for (Word column = 0; column < actions_.word(columns_word); ++column) {
+    const Word rows = actions_.row_count();
+    for (Word area = 0; area < TaskActionArea::kAreas; ++area) {
+      const Word start = actions_.first_entry(area) - 1;
+      for (Word column = 0; column < actions_.column_count(area); ++column) {
         for (Word row = 0; row < rows; ++row)
           visit(actions_.field<Name>(start + 2 * row + 2 * rows * column));
       }
@@ -75,9 +73,7 @@ class TaskActions {
   }
 
  private:
-  Word row_count() const { return actions_.word(10); }
-
-  Words actions_;
+  TaskActionArea actions_;
 };
 
 void check_task(const TSKREC& task, Word level, Word process_mode, const VariableTable& table) {

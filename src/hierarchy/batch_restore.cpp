@@ -124,7 +124,7 @@ void hand_to_conversion(const BATBLK& block) {
       std::array<Word, 5>{block.index_count(), block.value_count(), 1, 0, 1};
   LoadedRoutine::by_names("WENTOSK", "ECV_PUTSMX2", status)
       .call_with_10_slots({&indexes, &count, block.first_indexes(), block.second_indexes(),
-                           &RealRecord{block.saved_values()}.real(0), block.first_values(),
+                           RealRecord{block.saved_values()}.reals().data(), block.first_values(),
                            block.second_values(), &first, &second, &third});
 }
 

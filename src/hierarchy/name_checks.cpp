@@ -254,7 +254,7 @@ void prepare_closing_note() {
 std::span<Name> conventional_component_names() {
   const Word holder = glob2().component_names_holder();
   if (!names_record(holder)) return {};
-  return names_in(Record{holder}.word(0), component_counts().conventional());
+  return names_in(ComponentNamesHolder{holder}.names(), component_counts().conventional());
 }
 
 Word list_components(CharacterClass mode, std::string_view heading) {

@@ -79,8 +79,7 @@ struct BlockListOptions : Record {
 
 std::span<Word> further_records(const StreamOptions& options) {
   if (options.further_options() <= 0) return {};
-  const Record list{options.further_options()};
-  return list.words(1, std::min(list.word(0), list.size() - 1));
+  return CountedList{options.further_options()}.items();
 }
 
 Word copy_of(Word id) { return store(Record{id}.words()).id(); }

@@ -16,8 +16,8 @@ struct NamedEntry : Entry {
   Name& name() const { return field<Name>(1); }
 };
 
-struct CountedList : Record {
-  CountedList(const Record& record, Word offset, Word width)
+struct CountedEntries : Record {
+  CountedEntries(const Record& record, Word offset, Word width)
       : Record(record), offset_(offset), width_(width) {}
   Word& count() const { return word(0); }
   Entries<NamedEntry> entries() const { return {address(offset_), width_, count()}; }
@@ -63,7 +63,7 @@ void IU_NBLCRM(const Word& id, Word& location, const Word& offset, const Word& w
                const Name* names) noexcept {
   // The names may be those in the list itself, which move as entries go.
   const std::vector<Name> unwanted(names, names + std::max<Word>(name_count, 0));
-  CountedList list{Record{At{location}, id}, offset, width};
+  CountedEntries list{Record{At{location}, id}, offset, width};
   Word freed_words = 0;
   for (const Name& name : unwanted) {
     const auto entry = first_of(list.entries(), [&](const NamedEntry& each) { return each.name() == name; });

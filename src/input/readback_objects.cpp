@@ -107,7 +107,9 @@ Items describe(DeleteRow row, const std::string& keyword, const std::string& nam
 
 void append(const Word* text, Word length) {
   constexpr Word kPlainItem = 0;
-  IU_MMDOUT(kPlainItem, length, text, as<Real>(DMS_INITV[0]));
+  // A plain item has no real value to write.
+  constexpr Real kNoValue = 0;
+  IU_MMDOUT(kPlainItem, length, text, kNoValue);
 }
 
 void append_marked(const Items& items) {

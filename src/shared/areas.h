@@ -206,8 +206,13 @@ inline Word& global_report_options_on() { return ZREP_RPT[43]; }
 /// The argument for every slot that a routine called by name does not read.
 inline Word& dummy_argument() { return DMS_INITV[1]; }
 
+/// Where the markers of the assays' own pseudocomponents lie: component i's marker is at this location + i.
+inline Word& pseudocomponent_markers() { return DMS_IPOFF1[360]; }
+
 // Words of our own areas that the engine fills.
 inline Word& kept_streams() { return IU_HADIR[1]; }
+/// The record of the assays' names.
+inline Word& assay_list() { return IU_ADABDS[1]; }
 inline Word& kept_convergence_blocks() { return IU_HADIR[12]; }
 inline Word& sequence_header_size() { return IU_SEQOFF[4]; }
 inline Word& connection_width() { return IU_INSTAL[15]; }

@@ -1,5 +1,7 @@
 #include "shared/messages.h"
 
+#include <type_traits>
+
 #include "platform/message_service.h"
 #include "platform/runtime.h"
 #include "shared/markers.h"
@@ -7,7 +9,7 @@
 namespace flowdeck {
 namespace {
 
-constexpr std::size_t kColumns = std::size(DMS_ERROUT[0]);
+constexpr std::size_t kColumns = std::extent_v<decltype(DMS_ERROUT), 1>;
 
 /// Breaks at the last blank that fits, or in the middle of a word that fills half a line.
 void fold(std::string text, Lines& lines) {

@@ -1,6 +1,7 @@
 /// Records of the word store: their views, their making and their release.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -48,6 +49,12 @@ class Record : public Words {
 
  private:
   Word id_;
+};
+
+/// A count in word 0 and as many words after it; a count beyond the record is held to its end.
+struct CountedList : Record {
+  using Record::Record;
+  std::span<Word> items() const { return words(1, std::clamp<Word>(word(0), 0, size() - 1)); }
 };
 
 /// A record that links to the next through its first word.

@@ -1,6 +1,7 @@
 // Flows given for petroleum assays, which go to the assays' pseudocomponents.
 #include "platform/engine_areas.h"
 #include "platform/models.h"
+#include "shared/areas.h"
 #include "shared/records/globals.h"
 #include "streams/stream_paragraph.h"
 #include "streams/stream_paragraph_messages.h"
@@ -57,7 +58,7 @@ struct BlendResult : Record {
 
 /// Whether component `position` is an assay's own pseudocomponent.
 bool is_marked(Word position) {
-  const Word offset = DMS_IPOFF1[360];
+  const Word offset = pseudocomponent_markers();
   return offset > 0 && is_set(real_at(offset + position));
 }
 
@@ -174,7 +175,7 @@ class Distribution {
       made.push_back(part.id());
     }
     PPPETP_BLDSTR(std::ssize(made), parts.address(), 1, holder.address(), DMS_NCOMP, integer_work.address(),
-                  &real_work.real(0));
+                  real_work.reals().data());
     stream_.assay() = BlendResult{result.id()}.assay();
     release_all(made);
   }

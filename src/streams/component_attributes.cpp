@@ -24,6 +24,12 @@ struct AttributeType : Entry {
   Word& units_table() const { return word(7); }
 };
 
+/// The attribute types of the system definition, after their count.
+struct AttributeTypes : Record {
+  using Record::Record;
+  Entries<AttributeType> entries() const { return {address(1), AttributeType::kWidth, word(0)}; }
+};
+
 /// The units of the values of one attribute type.
 struct UnitsCodes {
   std::vector<Word> words;
@@ -261,9 +267,8 @@ class ComponentAttributeSentence {
   static std::optional<UnitsCodes> units_of(const Name& type) {
     const Word types_id = SystemDefinition{tables().system_definition()}.component_attribute_types();
     if (!names_record(types_id)) return std::nullopt;
-    const Borrowed types{types_id};
-    const Entries<AttributeType> entries{types.address(1), AttributeType::kWidth, types.word(0)};
-    const auto found = first_of(entries, [&](const AttributeType& entry) { return entry.name() == type; });
+    const auto found = first_of(AttributeTypes{types_id}.entries(),
+                                [&](const AttributeType& entry) { return entry.name() == type; });
     if (!found || found->units_table() == 0) return std::nullopt;
     const Borrowed units{found->units_table()};
     const std::span<Word> words = units.words();

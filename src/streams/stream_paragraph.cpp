@@ -62,7 +62,7 @@ void refresh_snapshot(const STRREC& stream) {
   const STRREC snapshot{stream.snapshot()};
   const STRREC current{stream.id()};
   std::ranges::copy(current.words(0, integers), snapshot.address());
-  std::ranges::copy(current.reals(), &snapshot.real(0));
+  std::ranges::copy(current.reals(), snapshot.reals().begin());
   snapshot.snapshot() = snapshot.id();
 }
 
@@ -305,7 +305,7 @@ void StreamParagraph::extra_values() {
 
   const Record kept = allocate(integer_length, real_length);
   std::ranges::copy(integers.words(0, integer_length), kept.address());
-  std::ranges::copy(reals.reals(0, real_length), &kept.real(0));
+  std::ranges::copy(reals.reals(0, real_length), kept.reals().begin());
   release(std::exchange(stream_->extra_values(), kept.id()));
   IU_BLKMARK(stream_->id(), code_of(Action::edited));
 }

@@ -45,7 +45,7 @@ struct UnitName {
 Unit with_gauge_reference(Unit unit) {
   if (unit.type != kPressureType || unit.offset != kGaugeOffset) return unit;
   const Word reference = glob3().gauge_reference();
-  if (names_record(reference)) unit.offset = RealRecord{reference}.real(0);
+  if (names_record(reference)) unit.offset = GaugeReference{reference}.pressure();
   return unit;
 }
 

@@ -37,13 +37,21 @@ Record flags_record(Word& flags, Word& location) {
   return record;
 }
 
+/// The old names, after their count.
+struct OldNames : Record {
+  static constexpr Word size_for(Word count) { return 2 * count + 1; }
+  using Record::Record;
+  Word& count() const { return word(0); }
+  Name& name(Word row) const { return field<Name>(2 * row + 1); }
+};
+
 void build_tables(Word& old_table, Word& new_table, Word& element_table, Word& flags, Word& location) {
-  const Record old_names = allocate(2 * kRenamedCount + 1);
+  const auto old_names = allocate<OldNames>(OldNames::size_for(kRenamedCount));
   const Record new_names = allocate(2 * kRenamedCount);
   const Record elements = allocate(kRenamedCount);
-  old_names.word(0) = kRenamedCount;
+  old_names.count() = kRenamedCount;
   for (Word row = 0; row < kRenamedCount; ++row) {
-    old_names.field<Name>(2 * row + 1) = kRenamed[row].old_name;
+    old_names.name(row) = kRenamed[row].old_name;
     new_names.field<Name>(2 * row) = kRenamed[row].new_name;
     elements.word(row) = kRenamed[row].element;
   }

@@ -182,11 +182,6 @@ struct Port : Entry {
   using Entry::Entry;
 };
 
-struct CountedList : Record {
-  using Record::Record;
-  std::span<Word> items() const { return words(1, word(0)); }
-};
-
 struct ListInputs : ParallelArrays {
   static constexpr std::array<Word, 2> kOwnedArrays{0, 4};
   using ParallelArrays::ParallelArrays;

@@ -51,7 +51,7 @@ Word list_vector(Entered sentences, const RowShape& row) {
 Word real_vector(Entered sentences, const RowShape& row) {
   const Word width = row.width();
   const RealRecord vector = allocate_reals(std::ssize(sentences) * width);
-  Real* entry = &vector.real(0);
+  Real* entry = vector.reals().data();
   for (const Sentence& sentence : sentences) {
     entry = sentence.has(row.number) ? std::ranges::copy(reals_of(sentence, row, 1), entry).out
                                      : std::fill_n(entry, width, rmiss());

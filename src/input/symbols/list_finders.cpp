@@ -1,6 +1,7 @@
 // The finders that search a chain, a list or a table of the system definition.
 #include "flowdeck/input.h"
 #include "platform/directories.h"
+#include "shared/areas.h"
 #include "shared/records/globals.h"
 #include "shared/records/keyword_tables.h"
 
@@ -40,7 +41,6 @@ struct AssayList : Record {
   using Record::Record;
   Entries<NamedEntry> entries() const { return {address(7), 4, word(2)}; }
 };
-Word assay_list() { return IU_ADABDS[1]; }
 
 /// Describes a table that holds nothing but names.
 struct Descriptor : Record {

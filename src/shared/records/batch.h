@@ -1,6 +1,8 @@
 /// The state of a batch level, which the engine makes and fills.
 #pragma once
 
+#include <array>
+
 #include "shared/hierarchy.h"
 #include "shared/records/objects.h"
 
@@ -38,11 +40,26 @@ struct BATBLK : FlowsheetObject {
   Real* second_values() const { return &real(20 + 5 * value_count()); }
 };
 
+/// What a task does: three areas of actions, each a grid of variables named by their two words.
+struct TaskActionArea : Words {
+  static constexpr Word kAreas = 3;
+
+  using Words::Words;
+  Word& row_count() const { return word(10); }
+  /// From 1: the word where the entries of `area` (0 to 2) begin.
+  Word& first_entry(Word area) const { return word(kFirstEntryWords[area]); }
+  Word& column_count(Word area) const { return word(kColumnCountWords[area]); }
+
+ private:
+  static constexpr std::array<Word, kAreas> kFirstEntryWords{19, 26, 34};
+  static constexpr std::array<Word, kAreas> kColumnCountWords{23, 31, 38};
+};
+
 struct TSKREC : Record {
   using Record::Record;
   Name& name() const { return field<Name>(2); }
   std::span<Word> slots() const { return list(5, 6); }
-  Words actions() const { return area(8); }
+  TaskActionArea actions() const { return TaskActionArea{address(word(8))}; }
   bool is_active() const { return actions().word(2) != 0; }
   std::array<Word, 3> owned_records() const { return {word(4), actions().word(0), actions().word(3)}; }
   Word& changed() const { return word(9); }

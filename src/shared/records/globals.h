@@ -46,6 +46,18 @@ struct FSOPT : Record {
   }
 };
 
+/// The record that GLOB2 names, which in turn names the record of the conventional components' names.
+struct ComponentNamesHolder : Record {
+  using Record::Record;
+  Word& names() const { return word(0); }
+};
+
+/// The pressure that gauge pressures are measured from.
+struct GaugeReference : RealRecord {
+  using RealRecord::RealRecord;
+  Real& pressure() const { return real(0); }
+};
+
 struct GLOB2 : Record {
   static constexpr Word kId = 2;
   using Record::Record;
@@ -95,6 +107,7 @@ struct GLOB3 : Record {
   static constexpr Word kId = 3;
   using Record::Record;
   Word& feed_defaults() const { return word(64); }
+  /// The record of the pressure that gauge pressures are measured from; see GaugeReference.
   Word& gauge_reference() const { return word(66); }
   Word& after_input_holder() const { return word(67); }
   Word& class_assignments() const { return word(107); }
