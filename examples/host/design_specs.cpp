@@ -2,6 +2,8 @@
 
 #include "host/design_specs.h"
 
+#include <algorithm>
+
 #include "flowdeck/editing.h"
 #include "flowdeck/variables.h"
 #include "platform/directories.h"
@@ -128,9 +130,21 @@ void point_at_vary_table(Word slot, Word sentence) {
   words.sentence() = sentence;
 }
 
-/// The entry type of a variable that a spec samples rather than varies: the convergence block that takes
-/// the spec leaves it out of its own variables.
+/// The entry type of a variable that a design spec samples rather than varies: a convergence block that
+/// converges the design spec does not iterate on it.
 constexpr Word kSampledVariable = -2;
+
+/// Makes an entry of the accessed-variable tables the one variable that the spec in `slot` samples.
+void sample_for_spec(Word entry, Word slot) {
+  const ACCTAB sampled = VariableTable{}[entry];
+  sampled.type() = kSampledVariable;
+  sampled.accessor() = SpecTable{}.details()[slot].object();
+  const AccessVector slots{VectorKind::slots, 1};
+  slots.at(slots.new_position()) = entry;
+  const SPCTAB spec = SpecTable{}[slot];
+  spec.slot_count() = 1;
+  spec.slots_position() = slots.new_position();
+}
 
 /// Enters the stream variable that a DEFINE sentence names, as the spec's one sampled variable. An engine
 /// resolves every variable type here; the host takes stream variables (STREAM-VAR) only.
@@ -149,16 +163,8 @@ Word add_sampled_variable(const Sentence& define, Word slot) {
   Word entry = 0;
   IU_ADDVAR("", "STREAM", stream, substream, no_id(), Keyword{}, keyword, 0, no_id(), no_id(), no_id(), entry,
             0, 6);
-  if (entry <= 0) return 0;
-  const ACCTAB sampled = VariableTable{}[entry];
-  sampled.type() = kSampledVariable;
-  sampled.accessor() = SpecTable{}.details()[slot].object();
-  const AccessVector slots{VectorKind::slots, 1};
-  slots.at(slots.new_position()) = entry;
-  const SPCTAB spec = SpecTable{}[slot];
-  spec.slot_count() = 1;
-  spec.slots_position() = slots.new_position();
-  return entry;
+  if (entry > 0) sample_for_spec(entry, slot);
+  return std::max<Word>(entry, 0);
 }
 
 /// Where an entry's variable lives, after `verb`.

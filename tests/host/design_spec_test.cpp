@@ -44,7 +44,7 @@ TEST_F(HostDesignSpec, ADefineGivesTheSpecTheStreamVariableItSamples) {
   const ACCTAB variable = VariableTable{}[sampled];
   EXPECT_EQ(variable.object(), product);
   EXPECT_EQ(variable.accessor(), find_object(Name{"RATE"}, HDKIND::design_spec));
-  // Sampled, so that a convergence block of the spec leaves it out of its own variables.
+  // Sampled, so that a convergence block of the design spec does not iterate on it.
   EXPECT_EQ(variable.type(), -2);
   EXPECT_NE(sampled, spec.entry);
   // The two component flows come before the total.
