@@ -1,6 +1,23 @@
 #include "shared/record.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef FLOWDECK_CHECKED_VIEWS
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace flowdeck {
+
+void report_word_outside(Word offset, Word words, Word limit) {
+  std::fprintf(stderr, "flowdeck: a view reached words %lld to %lld of a record of %lld words\n",
+               static_cast<long long>(offset), static_cast<long long>(offset + words - 1),
+               static_cast<long long>(limit));
+#ifdef FLOWDECK_CHECKED_VIEWS
+  __sanitizer_print_stack_trace();
+#endif
+  std::abort();
+}
 
 Word Record::real_location() const {
   Word integers = 0;
@@ -20,7 +37,7 @@ std::span<Real> Record::reals() const {
 void Record::resize(Word size) {
   Word location = 0;
   DMS_RALOCI(id_, size, location);
-  move_to(&word_at(location));
+  move_to(&word_at(location), length_to_check(id_));
 }
 
 void Record::resize(Word integers, Word reals) {
@@ -28,7 +45,7 @@ void Record::resize(Word integers, Word reals) {
   Word reals_location = 0;
   Word work = 0;
   DMS_RALOCM(id_, integers, reals, location, reals_location, work);
-  move_to(&word_at(location));
+  move_to(&word_at(location), length_to_check(id_));
 }
 
 void Record::append(Word value) {

@@ -17,11 +17,20 @@ struct At {
   Word location;
 };
 
+/// The length that a view of the record checks its words against: none outside the checked build, or
+/// when the view was made from a location alone.
+inline Word length_to_check([[maybe_unused]] Word id) {
+#ifdef FLOWDECK_CHECKED_VIEWS
+  if (names_record(id)) return DMS_LENTHI(id);
+#endif
+  return Words::kUnknownLength;
+}
+
 /// An integer record, or a mixed one with its integer part as the words.
 class Record : public Words {
  public:
   explicit Record(Word id) : Record(At{DMS_LOCATI(id)}, id) {}
-  explicit Record(At at, Word id = 0) : Words(&word_at(at.location)), id_(id) {}
+  explicit Record(At at, Word id = 0) : Words(&word_at(at.location), length_to_check(id)), id_(id) {}
 
   Word id() const { return id_; }
   Word location() const { return address() - DMS_PLEX; }
@@ -36,7 +45,7 @@ class Record : public Words {
   Word real_location() const;
 
   /// The area whose first word number stands in word `offset_word`.
-  Words area(Word offset_word) const { return Words{address(word(offset_word))}; }
+  Words area(Word offset_word) const { return from(word(offset_word)); }
   /// The list whose length and first word number stand in two words of the record.
   std::span<Word> list(Word count_word, Word offset_word) const {
     return words(word(offset_word), word(count_word));
@@ -72,12 +81,25 @@ class RealRecord {
   Word id() const { return id_; }
   Word location() const { return location_; }
   Word size() const { return DMS_LENTHR(id_); }
-  Real& real(Word number) const { return real_at(location_ + number); }
+  Real& real(Word number) const {
+    check(number, 1);
+    return real_at(location_ + number);
+  }
   std::span<Real> reals() const { return reals(0, size()); }
-  std::span<Real> reals(Word first, Word count) const { return span_of(&real(0) + first, count); }
+  std::span<Real> reals(Word first, Word count) const {
+    check(first, count);
+    return span_of(&real_at(location_) + first, count);
+  }
   void resize(Word size) { DMS_RALOCR(id_, size, location_); }
 
  private:
+  void check([[maybe_unused]] Word first, [[maybe_unused]] Word count) const {
+#ifdef FLOWDECK_CHECKED_VIEWS
+    if (count > 0 && names_record(id_) && (first < 0 || first + count > size()))
+      report_word_outside(first, count, size());
+#endif
+  }
+
   Word id_;
   Word location_;
 };
@@ -152,7 +174,8 @@ class Owned : public View {
 /// One entry of a table. Its words count from 1.
 class Entry : public NumberedWords<1> {
  public:
-  Entry(Word* first, Word row_number, Word width) : NumberedWords(first), row_(row_number), width_(width) {}
+  Entry(Word* first, Word row_number, Word width)
+      : NumberedWords(first, width), row_(row_number), width_(width) {}
 
   Word row() const { return row_; }
   using NumberedWords::words;

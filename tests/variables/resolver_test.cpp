@@ -18,7 +18,8 @@ class Resolver : public VariablesTest {
     return resolve_description(paragraph.first_sentence(), 0, {.type = type, .object = block});
   }
 
-  Word block = allocate(1).id();
+  // Type 64 reads the object as a reaction, whose kind is word 13.
+  Word block = allocate(14).id();
 };
 
 TEST_F(Resolver, TheTailAddsTheNameTheDescriptionAndTheBounds) {

@@ -16,9 +16,9 @@ struct FlowsheetObject : Record {
   Word& names_offset() const { return word(7); }
   Word& data_offset() const { return word(9); }
 
-  Words options() const { return Words{address(options_offset())}; }
-  Words names() const { return Words{address(names_offset())}; }
-  Words data() const { return Words{address(data_offset())}; }
+  Words options() const { return from(options_offset()); }
+  Words names() const { return from(names_offset()); }
+  Words data() const { return from(data_offset()); }
 
   Name& name() const { return names().field<Name>(0); }
   Name& model_name() const { return names().field<Name>(6); }
