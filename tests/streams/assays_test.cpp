@@ -119,8 +119,10 @@ TEST_F(Assays, StandardVolumesAreCheckedWhenAnAssayIsSpreadByThem) {
   Word count = 0;
   for (const auto& [lines, checked] : cases) {
     SCOPED_TRACE(lines);
-    translate(joined("STREAM S", std::to_string(++count), "\n  SUBSTREAM MIXED TEMP=300 PRES=1E5", lines, "\n"));
-    const auto missing = IsMessage("SDSMPR", 13, Severity::error, "STANDARD VOLUME MISSING FOR COMPONENT: \"ETHANOL");
+    translate(
+        joined("STREAM S", std::to_string(++count), "\n  SUBSTREAM MIXED TEMP=300 PRES=1E5", lines, "\n"));
+    const auto missing =
+        IsMessage("SDSMPR", 13, Severity::error, "STANDARD VOLUME MISSING FOR COMPONENT: \"ETHANOL");
     if (checked) {
       EXPECT_THAT(take_messages(), testing::Contains(missing));
     } else {

@@ -77,9 +77,10 @@ TEST_F(ComponentAttributes, AProximateOrUltimateAnalysisOff100IsReportedAndKeptA
     const auto sums = std::ranges::count(found, 5, &standin::RecordedMessage::number);
     EXPECT_EQ(sums, c.reported ? 1 : 0);
     if (c.reported) {
-      EXPECT_THAT(*std::ranges::find(found, 5, &standin::RecordedMessage::number),
-                  IsMessage("COATTR", 5, warning,
-                            "THE SUM OF ATTRIBUTED COMPONENT VALUES IS NOT 100.0 FOR COMPONENT: COAL TYPE: "));
+      EXPECT_THAT(
+          *std::ranges::find(found, 5, &standin::RecordedMessage::number),
+          IsMessage("COATTR", 5, warning,
+                    "THE SUM OF ATTRIBUTED COMPONENT VALUES IS NOT 100.0 FOR COMPONENT: COAL TYPE: "));
     }
   }
 }

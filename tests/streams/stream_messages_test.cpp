@@ -142,8 +142,9 @@ TEST_F(StreamMessages, ALaterSubstreamTakesTheTemperatureAndPressureOfTheFirst) 
 
 TEST_F(StreamMessages, FractionsThatReachTheSubstreamUnnormalisedAreNormalisedThere) {
   // Through a paragraph the driver has normalised them already, and said so.
-  const STRREC read = translate_body("  SUBSTREAM MIXED TEMP=300 PRES=1E5 MOLE-FLOW=100\n"
-                                     "  MOLE-FRAC WATER 0.5 / ETHANOL 0.49\n");
+  const STRREC read = translate_body(
+      "  SUBSTREAM MIXED TEMP=300 PRES=1E5 MOLE-FLOW=100\n"
+      "  MOLE-FRAC WATER 0.5 / ETHANOL 0.49\n");
   const std::vector<Real> expected{50 / 0.99, 0, 49 / 0.99, 0};
   EXPECT_THAT(components_of(read), Pointwise(DoubleNear(1e-9), expected));
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("SDSMPR", 11, warning)));
