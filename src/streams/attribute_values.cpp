@@ -74,20 +74,23 @@ class AttributeSentence {
       const Word start = std::clamp<Word>(dimension.start() - 1, 0, std::ssize(work));
       const Word length = std::clamp<Word>(dimension.element_count(), 0, std::ssize(work) - start);
       const std::span<Real> row = work.subspan(start, length);
-      read_row(r, row, r <= table.count() ? std::optional{table[r]} : std::nullopt);
-      if (kind_ == AttributeKind::of_substream && size_distribution) normalise(row);
+      const Real sum = read_row(r, row, r <= table.count() ? std::optional{table[r]} : std::nullopt);
+      if (kind_ == AttributeKind::of_substream && size_distribution) normalise(row, sum);
     }
   }
 
-  void read_row(Word r, std::span<Real> row, const std::optional<TKWRow>& keywords) {
+  /// Returns the sum of the values given, which leaves out those that a default fills.
+  Real read_row(Word r, std::span<Real> row, const std::optional<TKWRow>& keywords) {
     // The sentence has a count and a position for each row of its table, and no more.
     const std::span<Real> entered = keywords ? sentence_.real_values(r) : std::span<Real>{};
     const Word count = std::ssize(row);
     if (std::ssize(entered) > count) report_too_many(std::ssize(entered), count);
     const bool by_default = keywords && keywords->default_rule() == DefaultRule::use_default;
     const Real fallback = keywords ? keywords->real_default() : rmiss();
+    Real sum = 0;
     for (const Word j : one_to(count)) {
       Real value = j <= std::ssize(entered) ? entered[j - 1] : rmiss();
+      if (given(value)) sum += value;
       if (!given(value) && by_default) {
         value = fallback;
         if (!given(fallback) && !heat_ && count > 1 && !entered.empty()) value = 0;
@@ -96,13 +99,10 @@ class AttributeSentence {
       }
       row[j - 1] = value;
     }
+    return sum;
   }
 
-  void normalise(std::span<Real> row) const {
-    Real sum = 0;
-    for (const Real value : row) {
-      if (given(value)) sum += value;
-    }
+  void normalise(std::span<Real> row, Real sum) const {
     if (sum == 0) {
       std::ranges::fill(row, rmiss());
     } else if (std::abs(sum - 1) > kUnity) {

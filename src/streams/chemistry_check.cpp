@@ -72,18 +72,28 @@ std::string section_line(Word section) {
   return line("ASSIGNED TO FLOWSHEET SECTION ", in_quotes(path)).substr(0, kSectionLineWidth);
 }
 
-/// The flash library's answer whether the chemistry's species leave nothing to check.
-bool ions_settle_it(Word chemistry, const Real* charges, const Real* zwitterions) {
+/// Where the flash library keeps the chemistry's species.
+struct Species {
   Word first_location = 0;
   Word first_count = 0;
   Word second_location = 0;
   Word second_count = 0;
+};
+
+Species species_of(Word chemistry) {
+  Species species;
   Word unused = 0;
-  FLSH_CHMINF(chemistry, unused, first_location, first_count, unused, second_location, second_count, unused,
-              unused, unused, unused, unused);
+  FLSH_CHMINF(chemistry, unused, species.first_location, species.first_count, unused, species.second_location,
+              species.second_count, unused, unused, unused, unused, unused);
+  return species;
+}
+
+/// The flash library's answer whether the chemistry's species leave nothing to check.
+bool ions_settle_it(const Species& species, const Real* charges, const Real* zwitterions) {
+  Word unused = 0;
   Word flag = 0;
-  FLSH_CHMION(component_counts().conventional(), 0, first_count, &word_at(first_location), second_count,
-              &word_at(second_location), charges, zwitterions, unused, flag);
+  FLSH_CHMION(component_counts().conventional(), 0, species.first_count, &word_at(species.first_location),
+              species.second_count, &word_at(species.second_location), charges, zwitterions, unused, flag);
   return (flag & 1) != 0;
 }
 
@@ -107,6 +117,7 @@ void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& sectio
               .method = OptionSetRecord{own_set}.name(),
               .section = section};
 
+  const Species species = species_of(own_chemistry);
   Word unused = 0;
   Word constants_basis = 0;
   FLSH_CHMINF_PARAM(own_chemistry, unused, unused, constants_basis);
@@ -116,7 +127,7 @@ void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& sectio
   DMS_GETGAMMABASIS(activities);
   if (check.section > 0) check.section_line = section_line(check.section);
 
-  if (ions_settle_it(own_chemistry, charges, zwitterions)) return;
+  if (ions_settle_it(species, charges, zwitterions)) return;
   if (constants != ReferenceState::symmetric && method != ReferenceState::symmetric) return;
   if (constants_given(own_chemistry) == 0 && settings().run_mode() != kConstantsOptional) {
     if (method == ReferenceState::symmetric) report_missing_constants(check);

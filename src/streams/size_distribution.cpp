@@ -13,29 +13,22 @@ constexpr Real kUnity = 1e-5;
 
 enum class Mapped : Word { cleanly = 0, not_unity = 1, outside_range = 2 };
 
-/// A mesh in ascending order. One given in descending order is held mirrored, and so are its fractions.
+/// A mesh of ascending size limits and the fractions of its intervals.
 class Mesh {
  public:
   Mesh(Word limits_location, Word fractions_location, Word intervals)
       : limits_(span_of(&real_at(limits_location), intervals + 1)),
-        fractions_(span_of(&real_at(fractions_location), intervals)),
-        mirrored_(intervals > 0 && limits_.front() > limits_.back()) {}
+        fractions_(span_of(&real_at(fractions_location), intervals)) {}
 
   Word intervals() const { return std::ssize(fractions_); }
-  Real lower(Word interval) const { return limit(mirrored_ ? intervals() - interval + 2 : interval); }
-  Real upper(Word interval) const { return limit(mirrored_ ? intervals() - interval + 1 : interval + 1); }
-  Real& fraction(Word interval) const {
-    return fractions_[mirrored_ ? intervals() - interval : interval - 1];
-  }
-  /// In the order given.
+  Real lower(Word interval) const { return limits_[interval - 1]; }
+  Real upper(Word interval) const { return limits_[interval]; }
+  Real& fraction(Word interval) const { return fractions_[interval - 1]; }
   std::span<Real> fractions() const { return fractions_; }
 
  private:
-  Real limit(Word number) const { return limits_[number - 1]; }
-
   std::span<Real> limits_;
   std::span<Real> fractions_;
-  bool mirrored_;
 };
 
 /// Interval numbers, from 1, of the first and the last interval that holds mass; 0 when none does.
@@ -100,7 +93,8 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
   const Word target_limits_at = target_limits;
   const Word target_fractions_at = target_fractions;
   const Mesh source{source_limits, source_fractions, source_count};
-  if (source.intervals() == 0 || !is_set(source.fractions().front())) {
+  // Without intervals there is no first fraction to say that none were given.
+  if (source.intervals() > 0 && !is_set(source.fractions().front())) {
     status = code_of(Mapped::cleanly);
     return;
   }
@@ -118,11 +112,11 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
 
   status = code_of(Mapped::cleanly);
   const auto [first, last] = intervals_with_mass(source);
-  if (target.intervals() > 0 && first != 0 && source.lower(first) < target.lower(1)) {
+  if (first != 0 && source.lower(first) < target.lower(1)) {
     status = code_of(Mapped::outside_range);
     report_range(1, "SMALLEST");
   }
-  if (target.intervals() > 0 && last != 0 && source.upper(last) > target.upper(target.intervals())) {
+  if (last != 0 && source.upper(last) > target.upper(target.intervals())) {
     status = code_of(Mapped::outside_range);
     report_range(2, "LARGEST");
   }

@@ -108,6 +108,29 @@ TEST_F(Assays, MolecularWeightsAreCheckedOnTheValuesAsGiven) {
   }
 }
 
+TEST_F(Assays, StandardVolumesAreCheckedWhenAnAssayIsSpreadByThem) {
+  RealRecord{tables().standard_volumes()}.real(2) = rmiss();  // Of ethanol, a pseudocomponent of CRUDE.
+  const std::pair<const char*, bool> cases[] = {
+      {"\n  MOLE-FLOW CRUDE 2", false},
+      {"\n  STDVOL-FLOW CRUDE 2", true},
+      // The total standard volume flow becomes a mole flow.
+      {" STDVOL-FLOW=1\n  MOLE-FLOW CRUDE 2", true},
+  };
+  Word count = 0;
+  for (const auto& [lines, checked] : cases) {
+    SCOPED_TRACE(lines);
+    translate(
+        joined("STREAM S", std::to_string(++count), "\n  SUBSTREAM MIXED TEMP=300 PRES=1E5", lines, "\n"));
+    const auto missing =
+        IsMessage("SDSMPR", 13, Severity::error, "STANDARD VOLUME MISSING FOR COMPONENT: \"ETHANOL");
+    if (checked) {
+      EXPECT_THAT(take_messages(), testing::Contains(missing));
+    } else {
+      EXPECT_THAT(take_messages(), testing::Not(testing::Contains(missing)));
+    }
+  }
+}
+
 TEST_F(Assays, AnAssayOutsideTheDirectoryIsPassedOver) {
   add_assay("HEAVY", {{1, 1.0}}, false);
   const STRREC stream = translate("STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FLOW HEAVY 2\n");

@@ -45,6 +45,12 @@ class AttributeValues : public StreamParagraphTest {
     return {values.begin(), values.end()};
   }
 
+  /// The default of the values that a SUBS-ATTR sentence leaves out; a paragraph must have been read.
+  static void default_of_attribute_values(Real value) {
+    const Word row = find_sentence_row("SUBS-ATTR");
+    read_table<TKWTable>(current_sentences()[row].keyword_table())[1].real_default() = value;
+  }
+
   Word own = 0;
   Word other = 0;
   std::optional<SCLREC> solids;
@@ -66,6 +72,18 @@ TEST_F(AttributeValues, ValuesNotGivenTakeTheDefaultRule) {
   EXPECT_THAT(distribution_of("  SUBS-ATTR CISOLID PSD 1\n"), ElementsAre(1, 0, 0));
   EXPECT_THAT(distribution_of("  SUBS-ATTR CISOLID PSD 0.5 0.5 0 0.3\n"), ElementsAre(0.5, 0.5, 0));
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("PSATTR", 3, warning, "INPUT NO OF VALUES: 4")));
+}
+
+TEST_F(AttributeValues, TheSumThatADistributionIsDividedByIsOfTheValuesGiven) {
+  distribution_of("  SUBS-ATTR CISOLID PSD 1 0 0\n");
+  default_of_attribute_values(7.5);
+  EXPECT_THAT(distribution_of("  SUBS-ATTR CISOLID PSD 0.6 0.4\n"), ElementsAre(0.6, 0.4, 7.5));
+  EXPECT_THAT(messages(), IsEmpty());
+  default_of_attribute_values(0.1);
+  EXPECT_THAT(distribution_of("  SUBS-ATTR CISOLID PSD 0.5 0.3\n"),
+              Pointwise(DoubleNear(1e-12), {0.625, 0.375, 0.125}));
+  EXPECT_THAT(take_messages(),
+              ElementsAre(IsMessage("PSATTR", 7, warning, "DO NOT SUM UP TO UNITY ( 0.800000).")));
 }
 
 TEST_F(AttributeValues, ADistributionOnAnotherMeshIsMapped) {

@@ -117,5 +117,18 @@ TEST_F(ChargeBalance, AStreamOfIonsIsBalancedAsItIsRead) {
   EXPECT_DOUBLE_EQ(substream_of(stream).total_flow(), 11.9);
 }
 
+TEST_F(ChargeBalance, ALaterSubstreamIsBalancedOnItsOwnValues) {
+  // Only cations in the first substream; its message is not given again for the second.
+  const STRREC stream = translate(
+      "STREAM BRINE\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FLOW NA+ 1 / WATER 10\n"
+      "  SUBSTREAM CISOLID MOLE-FLOW=1.9\n  MOLE-FRAC NA+ 1 / CL- 0.9\n",
+      make_class("TWO", {{"MIXED"}, {"CISOLID"}}));
+  EXPECT_THAT(components_of(stream, 1), ElementsAre(1, 0, 10, 0));
+  const std::vector<Real> second = components_of(stream, 2);
+  EXPECT_NEAR(second[0], 0.95, 1e-12);
+  EXPECT_NEAR(second[1], 0.95, 1e-12);
+  EXPECT_EQ(message_numbers(), (std::vector<Word>{2, 11, 1}));
+}
+
 }  // namespace
 }  // namespace flowdeck

@@ -53,6 +53,38 @@ TEST_F(ComponentAttributes, AGeneralAnalysisIsNormalisedTo100) {
   EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(ComponentAttributes, AProximateOrUltimateAnalysisOff100IsReportedAndKeptAsGiven) {
+  host::add_stream_paragraph(language, ComponentKind::nonconventional);
+  const Real m = rmiss();
+  struct Case {
+    const char* entry;
+    bool reported;
+    std::vector<Real> stored;  ///< PROXANAL, ULTANAL and SULFANAL, in that order.
+  };
+  const Case cases[] = {
+      {"ULTANAL 10 60 5 2 1 2 10", true, {m, m, m, m, 10, 60, 5, 2, 1, 2, 10, m, m, m}},
+      {"PROXANAL 10 40 40 10", true, {10, 40, 40, 10, m, m, m, m, m, m, m, m, m, m}},
+      // The moisture is not part of the sum.
+      {"PROXANAL 10 40 40 20", false, {10, 40, 40, 20, m, m, m, m, m, m, m, m, m, m}},
+      {"SULFANAL 0.5 0.5 0.5", false, {m, m, m, m, m, m, m, m, m, m, m, 0.5, 0.5, 0.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const STRREC stream =
+        translate_body(std::string("  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ") + c.entry + "\n");
+    EXPECT_EQ(attributes_of(stream, 2, ComponentKind::nonconventional), c.stored);
+    const std::vector<standin::RecordedMessage> found = take_messages();
+    const auto sums = std::ranges::count(found, 5, &standin::RecordedMessage::number);
+    EXPECT_EQ(sums, c.reported ? 1 : 0);
+    if (c.reported) {
+      EXPECT_THAT(
+          *std::ranges::find(found, 5, &standin::RecordedMessage::number),
+          IsMessage("COATTR", 5, warning,
+                    "THE SUM OF ATTRIBUTED COMPONENT VALUES IS NOT 100.0 FOR COMPONENT: COAL TYPE: "));
+    }
+  }
+}
+
 TEST_F(ComponentAttributes, AFaultyEntryIsReported) {
   const std::pair<std::string, testing::Matcher<const standin::RecordedMessage&>> cases[] = {
       {"  COMP-ATTR MIXED TAR ULTANAL 1 2\n",

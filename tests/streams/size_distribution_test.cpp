@@ -50,13 +50,16 @@ TEST_F(SizeDistribution, MassGoesByTheOverlapOfIntervals) {
       {{0, 2}, {1}, {0, 1, 2}, {0.5, 0.5}, 0, {}},
       {{1, 3}, {1}, {0, 2}, {0.5}, 1, {2, 3}},
       {{0, 1, 2}, {0, 1}, {0.5, 2}, {1}, 0, {}},
+      // The range is that of the first and the last interval with mass, counted from their own ends.
+      {{0, 1, 2}, {0.5, 0.5}, {0.5, 1.5}, {0.5}, 1, {1, 2, 3}},
+      {{0, 1, 2, 3, 4}, {1e-6, 0.6, 0.4 - 2e-6, 1e-6}, {0.5, 3}, {1 - 1.5e-6}, 0, {}},
       // A source interval below the target gives it nothing, not less than nothing.
       {{0, 1, 2}, {0.5, 0.5}, {1.5, 2}, {0.25}, 1, {1, 3}},
       // An interval of no width goes whole to the target interval that holds it.
       {{0, 1, 1, 2}, {0.25, 0.5, 0.25}, {0, 1, 2}, {0.75, 0.25}, 0, {}},
-      // A descending mesh maps as its mirror image.
-      {{2, 1, 0}, {0.5, 0.5}, {0, 0.5, 1, 1.5, 2}, {0.25, 0.25, 0.25, 0.25}, 0, {}},
-      {{0, 1, 2}, {0.2, 0.8}, {2, 1.5, 1, 0}, {0.4, 0.4, 0.2}, 0, {}},
+      // A mesh of no intervals takes nothing and gives nothing, and says that its sum is not 1.
+      {{0, 1}, {1}, {0.5}, {}, 1, {1, 2, 3}},
+      {{0}, {}, {0, 1}, {0}, 1, {3}},
   };
   for (const Mapping& mapping : mappings) {
     SCOPED_TRACE(testing::PrintToString(mapping.source_limits) + " onto " +

@@ -1,4 +1,5 @@
 #include "stream_fixture.h"
+#include "streams/stream_input.h"
 
 namespace flowdeck {
 namespace {
@@ -137,6 +138,39 @@ TEST_F(StreamMessages, ALaterSubstreamTakesTheTemperatureAndPressureOfTheFirst) 
   EXPECT_EQ(substream_of(stream, 2).temperature(), 300);
   EXPECT_EQ(substream_of(stream, 2).pressure(), 1e5);
   EXPECT_THAT(components_of(stream, 2), ElementsAre(0, 2, 0, 0));
+}
+
+TEST_F(StreamMessages, FractionsThatReachTheSubstreamUnnormalisedAreNormalisedThere) {
+  // Through a paragraph the driver has normalised them already, and said so.
+  const STRREC read = translate_body(
+      "  SUBSTREAM MIXED TEMP=300 PRES=1E5 MOLE-FLOW=100\n"
+      "  MOLE-FRAC WATER 0.5 / ETHANOL 0.49\n");
+  const std::vector<Real> expected{50 / 0.99, 0, 49 / 0.99, 0};
+  EXPECT_THAT(components_of(read), Pointwise(DoubleNear(1e-9), expected));
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("SDSMPR", 11, warning)));
+
+  const auto integers = allocate<SubstreamIntegers>(10);
+  integers.option() = no_id();
+  std::ranges::fill(integers.words().subspan(2), imiss());
+  const ConventionalReals reals{allocate_reals(17).id()};
+  std::ranges::fill(reals.reals(), rmiss());
+  reals.temperature() = 300;
+  reals.pressure() = 1e5;
+  reals.mole_flow() = 100;
+  const Record flow_integers = store(std::array<Word, 3>{4, 1, 4});
+  const RealRecord flows = allocate_reals(4);
+  std::ranges::copy(std::array{0.5, 0.0, 0.49, 0.0}, flows.reals().begin());
+  const RealRecord conditions = allocate_reals(2);
+  const STRREC stream = make_stream("DIRECT", *three);
+  STSTRM({integers.id(), reals.id(), flow_integers.id(), flows.id(), FlowKind::mole_fractions,
+          ComponentKind::conventional, Basis::mole, 1, 1},
+         stream, conditions);
+  release(conditions.id());
+  EXPECT_THAT(components_of(stream), Pointwise(DoubleNear(1e-9), expected));
+  EXPECT_EQ(substream_of(stream).total_flow(), 100);
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("STSTRM", 31, warning,
+                                                     "COMPONENT MOLE FRACTIONS OF SUBSTREAM: MIXED ARE "
+                                                     "NORMALIZED TO UNITY.")));
 }
 
 TEST_F(StreamMessages, ANonconventionalSubstreamIsOnAMassBasis) {
