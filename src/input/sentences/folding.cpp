@@ -1,5 +1,8 @@
 // Folding a repeated sentence into its first occurrence: keyword by keyword, the last value entered wins.
 
+#include <limits>
+#include <optional>
+
 #include "flowdeck/input.h"
 #include "input/sentences/packing_messages.h"
 #include "input/sentences/repeats.h"
@@ -59,21 +62,56 @@ void fold(const Sentence& repeat, const Sentence& first, const RowShapes& rows, 
 }
 
 /// Sentences whose number is among `kept_apart` are not folded.
-void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart, const Reporter& reporter) {
+class KeptApart {
+ public:
+  explicit KeptApart(std::span<const Word> numbers) : numbers_(numbers) {}
+  bool operator()(const Sentence& sentence) const {
+    return !numbers_.empty() && PPUTL_KIVEC(sentence.number(), numbers_.data(), 1, std::ssize(numbers_)) != 0;
+  }
+
+ private:
+  std::span<const Word> numbers_;
+};
+
+/// Packing compares each sentence with every later one still in the chain, and leaves the keyword of the last
+/// one it compared where the engine's routines look for the current sentence. Those kept apart are not
+/// compared; one without values is, though it never joins another.
+std::optional<Sentence> last_compared(const std::vector<Sentence>& chain, const std::vector<Repeats>& groups,
+                                      const KeptApart& kept_apart) {
+  constexpr std::size_t kNoGroup = std::numeric_limits<std::size_t>::max();
+  // The place of the sentence that each one joins: itself, for one that stays.
+  std::vector<std::size_t> joins(chain.size(), kNoGroup);
+  for (const Repeats& group : groups) {
+    const bool folds = !kept_apart(group.sentences.front());
+    for (const std::size_t place : group.places) joins[place] = folds ? group.places.front() : place;
+  }
+  for (std::size_t target = chain.size(); target-- > 0;) {
+    if (joins[target] != target) continue;
+    for (std::size_t later = chain.size(); --later > target;) {
+      // Those that joined an earlier sentence have left the chain by now.
+      const bool present = joins[later] == kNoGroup || joins[later] >= target;
+      if (present && !kept_apart(chain[later])) return chain[later];
+    }
+  }
+  return std::nullopt;
+}
+
+void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart_numbers, const Reporter& reporter) {
   if (paragraph.sentence_count() == 0) return;
+  const KeptApart kept_apart{kept_apart_numbers};
   Regrouping regrouping{paragraph};
   const auto has_integers = [](const Sentence& sentence) { return sentence.integers_id() != 0; };
-  for (const Repeats& group : regrouping.groups(has_integers)) {
-    if (group.sentences.size() == 1) continue;
+  const std::vector<Repeats> groups = regrouping.groups(has_integers);
+  const auto compared = last_compared(regrouping.chain(), groups, kept_apart);
+  const std::optional<Word> compared_number = compared ? std::optional{compared->number()} : std::nullopt;
+  for (const Repeats& group : groups) {
+    if (group.sentences.size() == 1 || kept_apart(group.sentences.front())) continue;
     const Sentence& first = group.sentences.front();
-    if (!kept_apart.empty() &&
-        PPUTL_KIVEC(first.number(), kept_apart.data(), 1, std::ssize(kept_apart)) != 0) {
-      continue;
-    }
     const RowShapes rows = shapes_of(group.table);
     for (const Sentence& repeat : std::span{group.sentences}.subspan(1)) fold(repeat, first, rows, reporter);
     regrouping.replace(group, first);
   }
+  if (compared_number) parser().sentence_keyword() = current_sentences()[*compared_number].keyword();
 }
 
 }  // namespace
