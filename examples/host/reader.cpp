@@ -7,6 +7,7 @@
 #include "host/sentence_reader.h"
 #include "host/stored_fortran.h"
 #include "input/sentences/sentence_values.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -217,13 +218,18 @@ class BodyReader {
   }
 
   void read_sentence(const SKWRow& definition, Word table, const LeadingIds& ids) {
+    const Word line = current_item().line_number();
     SentenceReader sentence{definition, table};
     if (sentence.read()) {
       const Sentence stored = sentence.store(ids);
+      // What a translator says of the sentence is reported at its line.
+      standin::note_sentence_line(stored.id(), line);
       // Row 0 of a variable's description is its type, which the lookup left in place of the ID.
       if (is_variable_description(definition)) {
         stored.count(0) = 1;
         stored.position(0) = 2 * (selecting_id(definition) - 1);
+      } else {
+        stored.creator_word() = line;
       }
       paragraph_.add(stored, table);
       if (definition.mode() != 0) ++to_pack_;

@@ -5,6 +5,8 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "host/program.h"
 #include "standin/messages.h"
@@ -49,6 +51,34 @@ TEST(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
                                                                "WATER       1             \n"
                                                                "ETHANOL     1             \n"
                                                                "TOTAL       2             \n"));
+}
+
+/// A message as (routine, number, input line).
+using Reported = std::tuple<std::string, Word, Word>;
+
+std::vector<Reported> reported() {
+  std::vector<Reported> all;
+  for (const standin::RecordedMessage& message : standin::recorded_messages())
+    all.emplace_back(message.routine, message.number, message.input_line);
+  return all;
+}
+
+TEST(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
+  run(std::string{kComponents} +
+      "STREAM FEED\n"
+      "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+      "  MOLE-FRAC WATER 1\n"
+      "DESIGN-SPEC RATE\n"
+      "  DEFINE PFLOW STREAM-VAR STREAM=HOT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
+      "  TARGET \"PFLOW\" 30\n"
+      "  VARY STREAM-VAR STREAM=FEED SUBSTREAM=NCPSD VARIABLE=TEMP\n"
+      "  LIMITS 290 330\n"
+      "CONVERGENCE LOOP JOINT\n"
+      "  SPEC RATE 0.01\n"
+      "  TEAR FEED 0.0001\n");
+  // No flow for the fractions, no such substream, and a feed as a tear.
+  EXPECT_THAT(reported(), testing::IsSupersetOf({Reported{"SDSMPR", 10, 8}, Reported{"GETADD", 3, 12},
+                                                 Reported{"ANBLK", 1, 16}}));
 }
 
 }  // namespace
