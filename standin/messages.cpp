@@ -1,8 +1,8 @@
 #include "standin/messages.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/message_service.h"
 #include "shared/messages.h"

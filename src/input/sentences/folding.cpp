@@ -96,7 +96,8 @@ std::optional<Sentence> last_compared(const std::vector<Sentence>& chain, const 
   return std::nullopt;
 }
 
-void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart_numbers, const Reporter& reporter) {
+void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart_numbers,
+                  const Reporter& reporter) {
   if (paragraph.sentence_count() == 0) return;
   const KeptApart kept_apart{kept_apart_numbers};
   Regrouping regrouping{paragraph};
