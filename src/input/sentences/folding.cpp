@@ -1,6 +1,6 @@
 // Folding a repeated sentence into its first occurrence: keyword by keyword, the last value entered wins.
 
-#include <limits>
+#include <algorithm>
 #include <optional>
 
 #include "flowdeck/input.h"
@@ -78,20 +78,31 @@ class KeptApart {
 /// compared; one without values is, though it never joins another.
 std::optional<Sentence> last_compared(const std::vector<Sentence>& chain, const std::vector<Repeats>& groups,
                                       const KeptApart& kept_apart) {
-  constexpr std::size_t kNoGroup = std::numeric_limits<std::size_t>::max();
-  // The place of the sentence that each one joins: itself, for one that stays.
-  std::vector<std::size_t> joins(chain.size(), kNoGroup);
+  const auto places = std::ssize(chain);
+  // Each sentence is compared with the sentences before it up to the one it joins, which takes it out of
+  // the chain; one that stays, with all of them.
+  std::vector<std::ptrdiff_t> reach(chain.size());
+  std::vector<bool> stays(chain.size(), true);
+  for (std::ptrdiff_t place = 0; place < places; ++place) reach[place] = place - 1;
   for (const Repeats& group : groups) {
-    const bool folds = !kept_apart(group.sentences.front());
-    for (const std::size_t place : group.places) joins[place] = folds ? group.places.front() : place;
+    if (kept_apart(group.sentences.front())) continue;
+    const auto first = static_cast<std::ptrdiff_t>(group.places.front());
+    for (const std::size_t place : group.places) reach[place] = std::min(reach[place], first);
+    for (const std::size_t place : group.places) stays[place] = place == group.places.front();
   }
-  for (std::size_t target = chain.size(); target-- > 0;) {
-    if (joins[target] != target) continue;
-    for (std::size_t later = chain.size(); --later > target;) {
-      // Those that joined an earlier sentence have left the chain by now.
-      const bool present = joins[later] == kNoGroup || joins[later] >= target;
-      if (present && !kept_apart(chain[later])) return chain[later];
-    }
+  // The last comparison is made by the last sentence that stays and compares anything.
+  std::ptrdiff_t farthest = -1;
+  for (std::ptrdiff_t place = 0; place < places; ++place) {
+    if (!kept_apart(chain[place])) farthest = std::max(farthest, reach[place]);
+  }
+  std::ptrdiff_t target = farthest;
+  const auto is_target = [&](std::ptrdiff_t place) {
+    return stays[place] && chain[place].integers_id() != 0;
+  };
+  while (target >= 0 && !is_target(target)) --target;
+  if (target < 0) return std::nullopt;
+  for (std::ptrdiff_t place = places; place-- > target + 1;) {
+    if (reach[place] >= target && !kept_apart(chain[place])) return chain[place];
   }
   return std::nullopt;
 }
