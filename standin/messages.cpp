@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/message_service.h"
 #include "shared/messages.h"
+#include "shared/records/sentences.h"
 #include "standin/calls.h"
 #include "standin/fresh.h"
 #include "standin/io_units.h"
@@ -26,6 +28,11 @@ struct {
   bool wanted = false;
   bool begun = false;  ///< Further lines then continue it.
   Word answer = 1;     ///< For a wanted message.
+  /// Of each sentence as the parser stored it.
+  std::unordered_map<Word, Word> entered_lines;
+  /// Of each sentence of the paragraph being translated.
+  std::unordered_map<Word, Word> sentence_lines;
+  Word line_in_hand = 0;
 } service;
 
 template <std::size_t Capacity, std::size_t Columns>
@@ -98,11 +105,37 @@ void print_messages(bool on) { service.printing = on; }
 
 void answer_wanted_messages_with(Word answer) { service.answer = answer; }
 
+void begin_translation(Word paragraph) {
+  end_translation();
+  for (const Sentence sentence : Paragraph{paragraph}.sentences()) {
+    const auto entered = service.entered_lines.find(sentence.id());
+    const Word line = entered != service.entered_lines.end() ? entered->second
+                      : sentence.is_packed()                 ? sentence.creator_word()
+                                                             : 0;
+    if (line > 0) service.sentence_lines.emplace(sentence.id(), line);
+  }
+}
+
+void note_sentence_line(Word sentence, Word line) { service.entered_lines[sentence] = line; }
+
+void end_translation() {
+  service.sentence_lines.clear();
+  service.line_in_hand = 0;
+}
+
+void take_in_hand(Word record) {
+  if (service.sentence_lines.empty()) return;
+  if (const auto found = service.sentence_lines.find(record); found != service.sentence_lines.end()) {
+    service.line_in_hand = found->second;
+  }
+}
+
 }  // namespace standin
 
 Word DMS_IRRCHK(const Name& routine, const Word& severity, const Word& number, const Word& level, const Word&,
                 const Word&, const Word&, const Word&) {
-  service.asked = {trimmed(routine), severity, number, {}, parser().item_line()};
+  const Word line = service.line_in_hand > 0 ? service.line_in_hand : parser().item_line();
+  service.asked = {trimmed(routine), severity, number, {}, line};
   service.wanted = severity <= level;
   service.begun = false;
   return service.wanted ? service.answer : 0;

@@ -35,4 +35,15 @@ void print_messages(bool on);
 /// What DMS_IRRCHK answers for a message it wants: 1 at the start. The engine may answer other values.
 void answer_wanted_messages_with(Word answer);
 
+/// While a translator reads a stored paragraph, a message is reported at the input line of the sentence that
+/// it has in hand: the one it last found by number, or last asked about as it walked the chain. Before the
+/// first, the message is at the line of the item that the parser has in hand.
+void begin_translation(Word paragraph);
+void end_translation();
+/// The parser tells the line of each sentence it stores. Mode 1 packing makes new sentences, which keep the
+/// line in their creator word, where the parser puts it too where that word is free.
+void note_sentence_line(Word sentence, Word line);
+/// Called by the sentence services.
+void take_in_hand(Word record);
+
 }  // namespace flowdeck::standin

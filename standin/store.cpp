@@ -9,6 +9,7 @@
 #include "shared/records/globals.h"
 #include "standin/calls.h"
 #include "standin/fresh.h"
+#include "standin/messages.h"
 #include "standin/space.h"
 #include "standin/standin.h"
 
@@ -210,7 +211,11 @@ void DMS_RALOCM(const Word& id, const Word& integers, const Word& reals, Word& i
 
 Word DMS_LOCATI(const Word& id) { return contents_of(__func__, id).integers().location; }
 Word DMS_LOCATR(const Word& id) { return contents_of(__func__, id).reals().location; }
-Word DMS_LENTHI(const Word& id) { return contents_of(__func__, id).integers().size; }
+// A translator that walks a paragraph's chain asks of each sentence whether it is still a record.
+Word DMS_LENTHI(const Word& id) {
+  standin::take_in_hand(id);
+  return contents_of(__func__, id).integers().size;
+}
 Word DMS_LENTHR(const Word& id) { return contents_of(__func__, id).reals().size; }
 
 void DMS_LOCATM(const Word& id, Word& integer_location, Word& real_location, Word&) {

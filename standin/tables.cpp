@@ -7,6 +7,7 @@
 #include "shared/records/sentences.h"
 #include "shared/text.h"
 #include "standin/fresh.h"
+#include "standin/messages.h"
 #include "standin/store.h"
 
 namespace flowdeck {
@@ -259,6 +260,7 @@ void DMS_FINSEN(const Word& paragraph_location, const Word& row, Word& sentence,
     place = passed;
     location = candidate.location();
     sentence = candidate.id();
+    standin::take_in_hand(sentence);
     return;
   }
   sentence = location = place = 0;

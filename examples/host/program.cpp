@@ -163,7 +163,9 @@ class Translators {
       Word id = paragraph->id();
       const auto found = by_number_.find(paragraph->number());
       if (found != by_number_.end() && (!found->second->packed || packed(*paragraph))) {
+        standin::begin_translation(id);
         found->second->translate(*paragraph, plant);
+        standin::end_translation();
       }
       if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
     }

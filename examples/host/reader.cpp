@@ -7,6 +7,7 @@
 #include "host/sentence_reader.h"
 #include "host/stored_fortran.h"
 #include "input/sentences/sentence_values.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -198,15 +199,16 @@ class BodyReader {
 
   void read_sentences(const SKWRow& definition) {
     parser().sentence_keyword() = definition.keyword();
-    LeadingIds ids = no_leading_ids();
     const bool inherits = definition.cell(kPreviousIdColumn) != 0;
-    const Word table =
-        read_leading_ids(definition, ids, inherits ? std::optional{previous_id_} : std::nullopt);
-    if (table == 0) return;
+    // The refusal of the sentence that they would take their ID from has said that they go with it.
+    if (inherits && !previous_id_) return;
+    LeadingIds ids = no_leading_ids();
+    const Word table = read_leading_ids(definition, ids, inherits ? previous_id_ : std::nullopt);
     // A variable type in the first place has become a row by now.
-    const bool names_first = leading_id_count(definition) > 0 &&
+    const bool names_first = !inherits && leading_id_count(definition) > 0 &&
                              !(is_variable_description(definition) && selecting_id(definition) == 1);
-    if (!inherits && names_first) previous_id_ = ids[0];
+    if (names_first) previous_id_ = table != 0 ? std::optional{ids[0]} : std::nullopt;
+    if (table == 0) return;
 
     const Word count_before = paragraph_.sentence_count();
     do {
@@ -216,13 +218,18 @@ class BodyReader {
   }
 
   void read_sentence(const SKWRow& definition, Word table, const LeadingIds& ids) {
+    const Word line = current_item().line_number();
     SentenceReader sentence{definition, table};
     if (sentence.read()) {
       const Sentence stored = sentence.store(ids);
+      // What a translator says of the sentence is reported at its line.
+      standin::note_sentence_line(stored.id(), line);
       // Row 0 of a variable's description is its type, which the lookup left in place of the ID.
       if (is_variable_description(definition)) {
         stored.count(0) = 1;
         stored.position(0) = 2 * (selecting_id(definition) - 1);
+      } else {
+        stored.creator_word() = line;
       }
       paragraph_.add(stored, table);
       if (definition.mode() != 0) ++to_pack_;
@@ -235,7 +242,8 @@ class BodyReader {
   Paragraph paragraph_;
   bool takes_fortran_;
   std::vector<std::string> fortran_;
-  Name previous_id_ = no_id();
+  /// None after the sentence that named it was refused.
+  std::optional<Name> previous_id_ = no_id();
   Word to_pack_ = 0;
   bool is_sound_ = true;
 };

@@ -99,21 +99,23 @@ constexpr DataType kComponentIds[] = {DataType::conventional_component, DataType
 /// The attributed component IDs of a kind.
 constexpr DataType kAttributedIds[] = {DataType{19}, DataType{18}};
 
-/// A value for each component that is named, and 0 for the others.
+/// A value for each component that is named, and 0 for the others. The values belong to the substream above
+/// them, whose name they take as their ID, so that those of two substreams are never packed together.
 SentenceForm component_values(const char* keyword, Word units_type, ComponentKind kind) {
-  return {keyword,
-          3,
-          {{.keyword = "COMPONENT",
-            .type = kComponentIds[code_of(kind) - 1],
-            .label = kComponentsOfKind,
-            .label_argument = code_of(kind),
-            .default_rule = DefaultRule::required,
-            .position = 1},
-           {.keyword = "VALUE",
-            .units_type = units_type,
-            .default_rule = DefaultRule::use_default,
-            .real_default = 0.0,
-            .position = 2}}};
+  return {.keyword = keyword,
+          .mode = 3,
+          .keywords = {{.keyword = "COMPONENT",
+                        .type = kComponentIds[code_of(kind) - 1],
+                        .label = kComponentsOfKind,
+                        .label_argument = code_of(kind),
+                        .default_rule = DefaultRule::required,
+                        .position = 1},
+                       {.keyword = "VALUE",
+                        .units_type = units_type,
+                        .default_rule = DefaultRule::use_default,
+                        .real_default = 0.0,
+                        .position = 2}},
+          .takes_previous_id = true};
 }
 
 KeywordDefinition values_list() {

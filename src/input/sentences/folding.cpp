@@ -1,5 +1,8 @@
 // Folding a repeated sentence into its first occurrence: keyword by keyword, the last value entered wins.
 
+#include <algorithm>
+#include <optional>
+
 #include "flowdeck/input.h"
 #include "input/sentences/packing_messages.h"
 #include "input/sentences/repeats.h"
@@ -59,21 +62,68 @@ void fold(const Sentence& repeat, const Sentence& first, const RowShapes& rows, 
 }
 
 /// Sentences whose number is among `kept_apart` are not folded.
-void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart, const Reporter& reporter) {
+class KeptApart {
+ public:
+  explicit KeptApart(std::span<const Word> numbers) : numbers_(numbers) {}
+  bool operator()(const Sentence& sentence) const {
+    return !numbers_.empty() && PPUTL_KIVEC(sentence.number(), numbers_.data(), 1, std::ssize(numbers_)) != 0;
+  }
+
+ private:
+  std::span<const Word> numbers_;
+};
+
+/// Packing compares each sentence with every later one still in the chain, and leaves the keyword of the last
+/// one it compared where the engine's routines look for the current sentence. Those kept apart are not
+/// compared; one without values is, though it never joins another.
+std::optional<Sentence> last_compared(const std::vector<Sentence>& chain, const std::vector<Repeats>& groups,
+                                      const KeptApart& kept_apart) {
+  const auto places = std::ssize(chain);
+  // Each sentence is compared with the sentences before it up to the one it joins, which takes it out of
+  // the chain; one that stays, with all of them.
+  std::vector<std::ptrdiff_t> reach(chain.size());
+  std::vector<bool> stays(chain.size(), true);
+  for (std::ptrdiff_t place = 0; place < places; ++place) reach[place] = place - 1;
+  for (const Repeats& group : groups) {
+    if (kept_apart(group.sentences.front())) continue;
+    const auto first = static_cast<std::ptrdiff_t>(group.places.front());
+    for (const std::size_t place : group.places) reach[place] = std::min(reach[place], first);
+    for (const std::size_t place : group.places) stays[place] = place == group.places.front();
+  }
+  // The last comparison is made by the last sentence that stays and compares anything.
+  std::ptrdiff_t farthest = -1;
+  for (std::ptrdiff_t place = 0; place < places; ++place) {
+    if (!kept_apart(chain[place])) farthest = std::max(farthest, reach[place]);
+  }
+  std::ptrdiff_t target = farthest;
+  const auto is_target = [&](std::ptrdiff_t place) {
+    return stays[place] && chain[place].integers_id() != 0;
+  };
+  while (target >= 0 && !is_target(target)) --target;
+  if (target < 0) return std::nullopt;
+  for (std::ptrdiff_t place = places; place-- > target + 1;) {
+    if (reach[place] >= target && !kept_apart(chain[place])) return chain[place];
+  }
+  return std::nullopt;
+}
+
+void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart_numbers,
+                  const Reporter& reporter) {
   if (paragraph.sentence_count() == 0) return;
+  const KeptApart kept_apart{kept_apart_numbers};
   Regrouping regrouping{paragraph};
   const auto has_integers = [](const Sentence& sentence) { return sentence.integers_id() != 0; };
-  for (const Repeats& group : regrouping.groups(has_integers)) {
-    if (group.sentences.size() == 1) continue;
+  const std::vector<Repeats> groups = regrouping.groups(has_integers);
+  const auto compared = last_compared(regrouping.chain(), groups, kept_apart);
+  const std::optional<Word> compared_number = compared ? std::optional{compared->number()} : std::nullopt;
+  for (const Repeats& group : groups) {
+    if (group.sentences.size() == 1 || kept_apart(group.sentences.front())) continue;
     const Sentence& first = group.sentences.front();
-    if (!kept_apart.empty() &&
-        PPUTL_KIVEC(first.number(), kept_apart.data(), 1, std::ssize(kept_apart)) != 0) {
-      continue;
-    }
     const RowShapes rows = shapes_of(group.table);
     for (const Sentence& repeat : std::span{group.sentences}.subspan(1)) fold(repeat, first, rows, reporter);
     regrouping.replace(group, first);
   }
+  if (compared_number) parser().sentence_keyword() = current_sentences()[*compared_number].keyword();
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ std::vector<Repeats> Regrouping::groups(bool (*takes_part)(const Sentence&)) con
   return groups;
 }
 
+std::vector<Sentence> Regrouping::chain() const {
+  std::vector<Sentence> sentences;
+  sentences.reserve(chain_.size());
+  for (const Place& place : chain_) sentences.emplace_back(place.sentence);
+  return sentences;
+}
+
 void Regrouping::replace(const Repeats& group, const Sentence& joined) {
   for (const std::size_t place : group.places) chain_[place].sentence = 0;
   chain_[group.places.front()].sentence = joined.id();

@@ -27,6 +27,8 @@ class Regrouping : Scope {
 
   /// The groups among the sentences that take part, in the order in which they begin.
   std::vector<Repeats> groups(bool (*takes_part)(const Sentence&)) const;
+  /// The sentences that take part or not, in the order of the chain as it was.
+  std::vector<Sentence> chain() const;
   /// Puts a sentence where the group began. Freeing the others is up to the caller.
   void replace(const Repeats& group, const Sentence& joined);
 

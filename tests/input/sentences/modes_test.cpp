@@ -223,7 +223,7 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
       {with(3, {3}, required_real), "S 2 X=1", 0, "PRTKW", 1, Severity::error, "BUT WAS NOT ENTERED."},
       {with(3, {3}, required_name), "S 2 T=A", 0, "PCTKW", 1, Severity::error,
        "T BUT WAS NOT ENTERED. \"NONE \" USED."},
-      // Mode 1 packing has made vectors of a sentence that is then read as one of mode 0.
+      // Mode 1 packing has made vectors of it, which the words of mode 0 would misread, so it ends.
       {with(10, {}, real), "S 1.5", 2, "GENSEN", 1, Severity::table_fault, "MODE = \" 10\""},
   };
   for (const auto& each : cases) {
@@ -234,6 +234,30 @@ TEST_F(SentenceModes, AFaultInTheIdsOrAMissingIntegerEndsTheSentence) {
     const auto printed = take_messages();
     ASSERT_FALSE(printed.empty());
     EXPECT_THAT(printed.front(), IsMessage(each.routine, each.number, each.severity, each.phrase));
+  }
+}
+
+TEST_F(SentenceModes, AModeOutOfRangeIsReportedAndTheSentenceReadAsModeZero) {
+  const struct {
+    Word mode;
+    std::string text;
+    std::vector<Real> reals;
+    std::string phrase;
+  } cases[] = {
+      {10, "S 1.5", {1.5}, "MODE = \" 10\""},
+      {-1, "S 1.5", {1.5}, "MODE = \" -1\""},
+      {10, "", {kDefault}, "MODE = \" 10\""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    Word status = -1;
+    const Results results = calgen(read_as_entered(sentence_of({each.mode, {}}), each.text).id(), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(results.integers, IsEmpty());
+    EXPECT_THAT(results.reals, ElementsAreArray(each.reals));
+    const auto printed = take_messages();
+    ASSERT_EQ(printed.size(), 1U);
+    EXPECT_THAT(printed.front(), IsMessage("GENSEN", 1, Severity::table_fault, each.phrase));
   }
 }
 

@@ -96,6 +96,27 @@ TEST_F(PackingTest, FoldingLeavesPackedAndListedSentencesAlone) {
   EXPECT_THAT(chain_of(paragraph), ElementsAre(kOther, kPlain, kOther));
 }
 
+/// The engine's routines take the current sentence's keyword from the parser's state.
+TEST_F(PackingTest, FoldingLeavesTheKeywordOfTheLastSentenceCompared) {
+  const struct {
+    std::string body;
+    std::string keyword;
+  } cases[] = {
+      {"PLAIN A", "NONE"},
+      {"PLAIN A\n TABLED 5", "TABLED"},
+      // The last one that is compared has by then joined the first.
+      {"PLAIN A COUNT=1\n TABLED 5\n PLAIN A COUNT=2", "PLAIN"},
+      {"PLAIN A COUNT=1\n PLAIN B COUNT=2\n PLAIN A COUNT=3\n TABLED 5", "TABLED"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const Paragraph paragraph = read_as_entered("P\n " + each.body);
+    parser().sentence_keyword() = Keyword{"NONE"};
+    IU_PACKS0(paragraph.location());
+    EXPECT_EQ(trimmed(parser().sentence_keyword()), each.keyword);
+  }
+}
+
 TEST_F(PackingTest, FoldingReportsFaultyTypesAndGoesOn) {
   struct Case {
     Word first, second, names_object, count_after;
