@@ -18,10 +18,16 @@ struct At {
 };
 
 /// The length that a view of the record checks its words against: none outside the checked build, or
-/// when the view was made from a location alone.
+/// when the view was made from a location alone. It asks as for a mixed record, which gives the integer
+/// part of any record, so that checking adds no call that the engine could take for the library's own.
 inline Word length_to_check([[maybe_unused]] Word id) {
 #ifdef FLOWDECK_CHECKED_VIEWS
-  if (names_record(id)) return DMS_LENTHI(id);
+  if (names_record(id)) {
+    Word integers = 0;
+    Word reals = 0;
+    DMS_LENTHM(id, integers, reals);
+    return integers;
+  }
 #endif
   return Words::kUnknownLength;
 }
