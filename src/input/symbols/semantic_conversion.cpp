@@ -27,8 +27,10 @@ constexpr std::size_t kLongestValue = 23;
 /// and the position of the first.
 struct SubobjectArea : NumberedWords<1> {
   using NumberedWords::NumberedWords;
+  /// 0 for a level that the area does not describe.
+  Word count(Word level) const { return level > 0 ? word(level) : 0; }
   std::span<Name> names(Word level) const {
-    return level > 0 && word(level) > 0 ? fields<Name>(word(level + 1), word(level)) : std::span<Name>{};
+    return count(level) > 0 ? fields<Name>(word(level + 1), count(level)) : std::span<Name>{};
   }
 };
 
@@ -48,10 +50,10 @@ Word number_spelt_by(const Name& name) {
 
 /// A name that is not among the subobjects leaves `value` as it is. Returns false after a message.
 bool PSMCV2(const Name& name, Word level, const SubobjectArea& area, Word& value) {
-  const std::span<Name> names = area.names(level);
-  if (names.empty()) {
+  // A level with a negative count has neither names nor numbers.
+  if (area.count(level) == 0) {
     value = number_spelt_by(name);
-  } else if (const Word position = position_in(names, name)) {
+  } else if (const Word position = position_in(area.names(level), name)) {
     value = position;
   }
   if (value != -imiss()) return true;

@@ -288,9 +288,9 @@ TEST_F(SemanticConversion, OneTextIsConvertedByItsType) {
 }
 
 TEST_F(SemanticConversion, AnObjectsOwnValuesNameItsSubobjects) {
-  // Level 1 has two names, from word 5 of the area on; level 3 has none.
+  // Level 1 has two names, from word 5 of the area on; level 3 has none, and level 4 a count below 0.
   block.word(13) = kFree + 10;
-  std::ranges::copy(name_list({2, 5, 0, 0}, 2, {"TOP", "FEED"}), block.address(kFree + 10));
+  std::ranges::copy(name_list({2, 5, 0, -1}, 2, {"TOP", "FEED"}), block.address(kFree + 10));
   block.word(6) = kFree + 30;
   std::ranges::copy(name_list({1, 3}, 2, {"FEED"}), block.address(kFree + 30));
 
@@ -298,6 +298,7 @@ TEST_F(SemanticConversion, AnObjectsOwnValuesNameItsSubobjects) {
   EXPECT_EQ(convert_text("FEED", 65, 1, 50), 1);
   EXPECT_EQ(convert_text("OTHER", 65, 1), 99);
   EXPECT_EQ(convert_text("12", 65, 3), 12);
+  EXPECT_EQ(convert_text("12", 65, 4), 99);
   EXPECT_THAT(messages(), IsEmpty());
 
   EXPECT_EQ(convert_text("FEED", 65, 3), -imiss());

@@ -133,11 +133,11 @@ TEST_F(SymbolLookup, KeywordsOfTheLanguageGiveTheirNumbers) {
 TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   EXPECT_EQ(look_up(50, "25", 4), 25);
 
-  // Lists 4 of family 1, 7 of family 2 and 1 of family 6 share two keywords with two values each; list 14
-  // of family 1 has values of its own.
+  // Lists 4 of family 1, 7 of family 2 and 1 of family 6 share two keywords with two values each; lists
+  // 14 and -4 of family 1 have values of their own.
   standin::define_record(system_definition().word(121) = 901,
-                         {4, 0, 0, 0, 2, 2, 1, 4,  902, 0, 0, 0, 2, 2, 2, 7, 902,  //
-                          0, 0, 0, 2, 2, 6, 1, 902, 0, 0, 0, 2, 2, 1, 14, 903});
+                         {5, 0, 0, 0, 2, 2, 1, 4,  902, 0, 0, 0, 2, 2, 2,  7,  902, 0, 0, 0, 2, 2, 6, 1, 902,
+                          0, 0, 0, 2, 2, 1, 14, 903, 0, 0, 0, 1, 2, 1, -4, 903});
   standin::define_record(902, {text_word("YES"), kBlankWord, kBlankWord, 11, 12,  //
                                text_word("25"), kBlankWord, kBlankWord, 21, 0});
   standin::define_record(903, {text_word("YES"), kBlankWord, kBlankWord, 31, 32});
@@ -164,7 +164,9 @@ TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   EXPECT_EQ(look_up(50, "YES", 304), imiss());
   EXPECT_EQ(look_up(50, "YES", 5), imiss());
   EXPECT_EQ(look_up(51, "LATE", 7), imiss());
-  EXPECT_THAT(message_numbers(), ElementsAre(1, 1, 1));
+  // A column before the first holds no value.
+  EXPECT_EQ(look_up(50, "YES", -104), imiss());
+  EXPECT_THAT(message_numbers(), ElementsAre(1, 1, 1, 1));
 }
 
 TEST_F(SymbolLookup, ASubobjectNameIsKeptInANewRecord) {
