@@ -31,6 +31,7 @@ struct WorkRow : VariableRow {
   using VariableRow::VariableRow;
   Word& type_code() const { return cell(2); }
   bool is_integer() const { return type_code() % 10 == 1; }
+  /// Codes above 39 stay in array 3 too: moved with the overlaid arrays, they would end beyond the total.
   Word array() const { return std::clamp<Word>(type_code() / 10, 0, kLeadingArray); }
   bool opens_group() const { return first_label() / 10'000'000 == 6; }
   Word group_size() const { return first_argument(); }
@@ -86,7 +87,7 @@ class WorkArray {
   /// Moves past the largest member of the group; after an integer, on to where a real may begin.
   void end_group(bool align) { used_ = align ? reals_for(reach_) * words_per_real() : reach_; }
 
-  /// In words. A group that the table leaves open has its room too.
+  /// In words. A group that the table leaves open has its room too, or its rows would end beyond the total.
   Word length() const { return reach_ > used_ ? reals_for(reach_) * words_per_real() : used_; }
 
  private:
