@@ -136,8 +136,12 @@ TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   // Lists 4 of family 1, 7 of family 2 and 1 of family 6 share two keywords with two values each; lists
   // 14 and -4 of family 1 have values of their own.
   standin::define_record(system_definition().word(121) = 901,
-                         {5, 0, 0, 0,   2, 2, 1, 4, 902, 0, 0,  0,   2, 2, 2, 7, 902, 0, 0,  0,  2,
-                          2, 6, 1, 902, 0, 0, 0, 2, 2,   1, 14, 903, 0, 0, 0, 1, 2,   1, -4, 903});
+                         {5,                          //
+                          0, 0, 0, 2, 2, 1, 4,  902,  //
+                          0, 0, 0, 2, 2, 2, 7,  902,  //
+                          0, 0, 0, 2, 2, 6, 1,  902,  //
+                          0, 0, 0, 2, 2, 1, 14, 903,  //
+                          0, 0, 0, 1, 2, 1, -4, 903});
   standin::define_record(902, {text_word("YES"), kBlankWord, kBlankWord, 11, 12,  //
                                text_word("25"), kBlankWord, kBlankWord, 21, 0});
   standin::define_record(903, {text_word("YES"), kBlankWord, kBlankWord, 31, 32});
