@@ -318,8 +318,8 @@ void IU_SYMLAB(const Word& data_type, Packed<20>& label, Word& length) noexcept;
 /// symbol, or the position of a stream, substream, attribute or subobject within the object. The position
 /// of a substream or attribute also replaces the first word of `text`. `status` is 0 on entry and becomes 1
 /// for a value that does not fit the object. `variable_type` 50 says that the object is a reaction set.
-/// Returns `value`.
-Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, const Word& qualifier, Word& value,
+/// A symbol of type 15 clears `qualifier`, as IU_RDSYM does. Returns `value`.
+Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, Word& qualifier, Word& value,
                const Word& object, Word& status, const Word& variable_type) noexcept;
 
 // ---- Directories, lists and chains ----

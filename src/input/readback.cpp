@@ -84,8 +84,10 @@ class Line : Words {
       advance();
       return;
     }
+    // Only the item and its blank are stored: what a caller put further on stays.
     const std::span<char> rest = characters().subspan(std::clamp<Word>(next_column() - 1, 0, kColumns));
-    assign(rest, item);
+    const std::string stored = separated ? item + ' ' : item;
+    std::ranges::copy_n(stored.begin(), std::min(std::ssize(stored), std::ssize(rest)), rest.begin());
     next_column() += length;
   }
 

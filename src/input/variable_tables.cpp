@@ -31,6 +31,7 @@ struct WorkRow : VariableRow {
   using VariableRow::VariableRow;
   Word& type_code() const { return cell(2); }
   bool is_integer() const { return type_code() % 10 == 1; }
+  /// Codes above 39 stay in array 3 too: moved with the overlaid arrays, they would end beyond the total.
   Word array() const { return std::clamp<Word>(type_code() / 10, 0, kLeadingArray); }
   bool opens_group() const { return first_label() / 10'000'000 == 6; }
   Word group_size() const { return first_argument(); }
@@ -56,7 +57,7 @@ class Labels {
 
  private:
   Word count(const Word& label, const Word& argument, Word selector) const {
-    return std::max<Word>(IVAB_IVALAB(label, argument, values_, value_count_, context_, selector), 0);
+    return IVAB_IVALAB(label, argument, values_, value_count_, context_, selector);
   }
 
   Restored<Name> labelled_variable_{settings().labelled_variable()};
@@ -65,10 +66,10 @@ class Labels {
   Word context_;
 };
 
-/// Fills `room` with as many whole copies of the pattern as it holds.
-void repeat(std::span<const Word> pattern, std::span<Word> room) {
-  if (pattern.empty()) return;
-  for (; room.size() >= pattern.size(); room = room.subspan(pattern.size())) {
+/// Copies the pattern as many whole times as it fits into `length` words, the first dimension of a block.
+void repeat(std::span<const Word> pattern, std::span<Word> block, Word length) {
+  if (pattern.empty() || length <= 0) return;
+  for (auto room = block.first(length); room.size() >= pattern.size(); room = room.subspan(pattern.size())) {
     std::ranges::copy(pattern, room.begin());
   }
 }
@@ -86,7 +87,7 @@ class WorkArray {
   /// Moves past the largest member of the group; after an integer, on to where a real may begin.
   void end_group(bool align) { used_ = align ? reals_for(reach_) * words_per_real() : reach_; }
 
-  /// In words. A group that the table leaves open has its room too.
+  /// In words. A group that the table leaves open has its room too, or its rows would end beyond the total.
   Word length() const { return reach_ > used_ ? reals_for(reach_) * words_per_real() : used_; }
 
  private:
@@ -125,17 +126,20 @@ void IU_SIZRDR(const Word& table_location, Word& record, Word& location, const W
   Word next = 0;
   for (const PatternRow row : Table<PatternRow>{At{table_location}}) {
     const Dimensions dimensions = labels.of(row, kNoRow);
-    sum += dimensions.size();
-    if (dimensions.size() == 0 || row.sub_table() == 0) continue;
+    const Word size = dimensions.size();
+    sum += size;
+    // A negative size lowers the total, but would move the next block back over this one.
+    if (size <= 0 || row.sub_table() == 0) continue;
 
     const Borrowed<> pattern{row.sub_table()};
+    const Word length = std::max(sum, next + size);
     if (blocks) {
-      blocks->resize(sum);
+      blocks->resize(length);
     } else {
-      blocks = allocate(sum);
+      blocks = allocate(length);
     }
-    repeat(pattern.words(), blocks->words(next, dimensions.first));
-    next += dimensions.size();
+    repeat(pattern.words(), blocks->words(next, size), dimensions.first);
+    next += size;
   }
   // Rows without a sub-table after the last one still count, and a caller may index up to the total.
   if (blocks && blocks->size() < sum) blocks->resize(sum);

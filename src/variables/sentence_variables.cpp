@@ -93,7 +93,7 @@ std::optional<Word> converted_id(Target& target, const TKWTable& table, Word i) 
   Word value = 0;
   Word status = 0;
   const Word semantic_code = code_of(descriptor.data_type());
-  const Word data_type = descriptor.second_type();
+  Word data_type = descriptor.second_type();
   IU_SCNVRT(text.words.data(), 2, semantic_code, data_type, value, target.address.object, status,
             target.resolution.variable.type);
   if (status != 0) return std::nullopt;

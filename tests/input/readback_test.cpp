@@ -81,6 +81,13 @@ TEST_F(Readback, AnItemThatDoesNotFitStartsALine) {
   EXPECT_EQ(readback_settings().lines_written(), 5);
 }
 
+TEST_F(Readback, AnItemLeavesWhatACallerPutFurtherOnTheLine) {
+  text("A");
+  reinterpret_cast<char*>(IU_MMDRPA)[39] = 'Z';
+  text("B");
+  EXPECT_THAT(written(), ElementsAre(" A B" + std::string(35, ' ') + "Z"));
+}
+
 TEST_F(Readback, NoItemIsCutOff) {
   const std::string long_text(400, 'x');
   text("A");

@@ -66,11 +66,6 @@ void spec_of_another_block(const Name& spec) {
          line("CONVERGENCE BLOCK."));
 }
 
-void meaningless_qualifier(DataType type, Word qualifier) {
-  reject(5, line("QUALIFIER ", std::to_string(qualifier), " IS NOT VALID FOR DATA TYPE ",
-                 std::to_string(code_of(type)), ". PROBABLE SDF ERROR."));
-}
-
 void unknown_heater(const Name& block) {
   kReporter.report(1, Severity::error, line("MHEATER BLOCK ", block, " NOT FOUND."));
 }

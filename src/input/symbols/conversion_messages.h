@@ -16,7 +16,6 @@ void unknown_attribute(const Name& attribute, const Name& stream);
 void unknown_substream(const Name& substream, const Name& stream);
 void wrong_substream_kind(const Name& substream, ComponentKind required);
 void spec_of_another_block(const Name& spec);
-void meaningless_qualifier(DataType type, Word qualifier);
 void unknown_heater(const Name& block);
 void unknown_heater_stream(const Name& block);
 void invalid_subobject(const Name& subobject);

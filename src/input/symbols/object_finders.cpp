@@ -133,7 +133,8 @@ void IU_FIABLK(const Name& name, Word& id, Word& kind) noexcept { IU_FIABL2(kEve
 
 void IU_FHVBL2(const Word& search, const char* text, const Word& ends, Word& id, Word& kind,
                std::size_t length) noexcept {
-  deliver(find_owner(search, trimmed({text, length}), ends), id, kind);
+  constexpr std::size_t kLongestName = 80;
+  deliver(find_owner(search, trimmed({text, std::min(length, kLongestName)}), ends), id, kind);
 }
 
 void IU_FIBYPR(const Name& name, Word& id) noexcept { id = find_object(name, HDKIND::byproduct); }

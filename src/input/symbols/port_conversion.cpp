@@ -165,9 +165,13 @@ std::optional<Word> position_in_stream(const Name& name, DataType type, const St
   }
   if (type == DataType::port_substream) return substream;
 
-  const ComponentKind required =
-      type == DataType::conventional_substream ? ComponentKind::conventional : ComponentKind::nonconventional;
-  if (layout.component_kind(substream) == required) return substream;
+  // The other types that come this way accept neither kind, and the message asks for the other one.
+  const ComponentKind kind = layout.component_kind(substream);
+  ComponentKind required =
+      kind == ComponentKind::conventional ? ComponentKind::nonconventional : ComponentKind::conventional;
+  if (type == DataType::conventional_substream) required = ComponentKind::conventional;
+  if (type == DataType::nonconventional_substream) required = ComponentKind::nonconventional;
+  if (kind == required) return substream;
   report::wrong_substream_kind(name, required);
   return std::nullopt;
 }

@@ -27,8 +27,10 @@ constexpr std::size_t kLongestValue = 23;
 /// and the position of the first.
 struct SubobjectArea : NumberedWords<1> {
   using NumberedWords::NumberedWords;
+  /// 0 for a level that the area does not describe.
+  Word count(Word level) const { return level > 0 ? word(level) : 0; }
   std::span<Name> names(Word level) const {
-    return level > 0 && word(level) > 0 ? fields<Name>(word(level + 1), word(level)) : std::span<Name>{};
+    return count(level) > 0 ? fields<Name>(word(level + 1), count(level)) : std::span<Name>{};
   }
 };
 
@@ -48,10 +50,10 @@ Word number_spelt_by(const Name& name) {
 
 /// A name that is not among the subobjects leaves `value` as it is. Returns false after a message.
 bool PSMCV2(const Name& name, Word level, const SubobjectArea& area, Word& value) {
-  const std::span<Name> names = area.names(level);
-  if (names.empty()) {
+  // A level with a negative count has neither names nor numbers.
+  if (area.count(level) == 0) {
     value = number_spelt_by(name);
-  } else if (const Word position = position_in(names, name)) {
+  } else if (const Word position = position_in(area.names(level), name)) {
     value = position;
   }
   if (value != -imiss()) return true;
@@ -102,6 +104,17 @@ bool convert_products(std::span<Word> values) {
   return convert_each(values, [&](Word product) { return position_in(products, product); });
 }
 
+/// A qualifier that these types do not know sends them the way of substreams of a required kind, where
+/// they fit neither kind. Their values are read in pairs as names are, and blanks stand for the words
+/// beyond the last value.
+bool convert_as_substreams(std::span<Word> values, DataType type, Word port, Word block) {
+  std::vector<Word> names(values.begin(), values.end());
+  names.resize(2 * values.size(), kBlankWord);
+  const bool converted = convert_port_names(names, type, port, block);
+  std::ranges::copy(std::span{names}.first(values.size()), values.begin());
+  return converted;
+}
+
 bool convert(std::span<Word> values, DataType type, Word qualifier, Word context) {
   if (converts_names(type)) return convert_port_names(values, type, qualifier, context);
   switch (type) {
@@ -109,10 +122,7 @@ bool convert(std::span<Word> values, DataType type, Word qualifier, Word context
     case DataType::subobject: return convert_subobjects(values, qualifier);
     case DataType::design_spec:
     case DataType::product:
-      if (qualifier != kWithinOwner) {
-        report::meaningless_qualifier(type, qualifier);
-        return false;
-      }
+      if (qualifier != kWithinOwner) return convert_as_substreams(values, type, qualifier, context);
       return type == DataType::product ? convert_products(values) : convert_specs(values, context);
     default: return true;
   }
@@ -132,7 +142,7 @@ Word SMCNVT(std::span<Word> values, Word count, DataType type, Word qualifier, W
   return convert(values.first(count * width), type, qualifier, context) ? 0 : kRejected;
 }
 
-Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, const Word& qualifier, Word& value,
+Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, Word& qualifier, Word& value,
                const Word& object, Word& status, const Word& variable_type) noexcept {
   Keyword no_keyword;
   no_keyword.words = {kBlankWord, 0, 0};
@@ -152,9 +162,7 @@ Word IU_SCNVRT(Word* text, const Word& word_count, const Word& data_type, const 
       if (!PSMCV2(name, selector, subobject_area(context, variable_type), value)) status = kRejected;
       break;
     default:
-      // The lookup may write to its qualifier, and ours is often a cell of a keyword table.
-      Word own_qualifier = selector;
-      IU_RDSYM(data_type, own_qualifier, symbol.words.data(), value);
+      IU_RDSYM(data_type, qualifier, symbol.words.data(), value);
       if (type == DataType::stream && given(value) && value != 0) {
         status = SMCNVT({&value, 1}, 1, type, selector, context, no_keyword);
       }

@@ -53,6 +53,29 @@ TEST_F(VariableTables, WithoutSubTablesThereIsOnlyATotal) {
   EXPECT_EQ(std::tie(record, location, total), std::tuple(0, 0, 12));
 }
 
+TEST_F(VariableTables, ASizeIsTheProductOfTheCountsAsTheLabelsGiveThem) {
+  standin::define_record(101, {1, 2, 3});
+  standin::define_record(102, {8, 9});
+  // -2 by -2 is 4 words, too few for a copy; 2 by -1 lowers the total and takes no place.
+  IU_SIZRDR(table_of({{101, -2, -2}, {102, 2, -1}, {102, 2}}), record, location, nullptr, 0, 0, total);
+  EXPECT_EQ(total, 4);
+  EXPECT_THAT(Record{record}.words(), ElementsAre(0, 0, 0, 0, 8, 9));
+}
+
+TEST_F(VariableTables, LabelsAreCountedFromTheCallersValues) {
+  // This label stands for the value that its argument numbers, when the caller has that many.
+  constexpr Word kEarlierValue = 30'000'000;
+  const Word values[] = {4, 7, 9};
+  const Word table = table_of({{0, kEarlierValue, 1, 2}, {0, kEarlierValue, 1, 3}});
+  IU_SIZRDR(table, record, location, values, 2, 3, total);
+  EXPECT_EQ(total, 7);
+
+  const Record positions = allocate(2);
+  IU_WARDR(table, positions.location(), values, 2, 3, total);
+  EXPECT_THAT(positions.words(), ElementsAre(1, 8));
+  EXPECT_EQ(total, 7);
+}
+
 TEST_F(VariableTables, VariablesGetTheirPlacesInTheWorkArrays) {
   const struct {
     const char* what;
@@ -67,6 +90,7 @@ TEST_F(VariableTables, VariablesGetTheirPlacesInTheWorkArrays) {
       {"an open group has room", 1, {{1, 1}, {0, kGroup, 0, 3}, {1, 6}}, {1, 0, 2}, 7},
       {"array 3 leads the overlaid arrays", 2, {{1, 5}, {31, 9}, {12, 4}, {21, 2}}, {11, 1, 6, 11}, 18},
       {"higher codes stay in array 3", 1, {{31, 10}, {41, 2}, {1, 5}}, {1, 11, 13}, 17},
+      {"counts multiply as they come", 1, {{1, -2, -2}, {1, 3}}, {1, 5}, 7},
   };
   for (const auto& each : cases) {
     const Word table = table_of(each.variables);

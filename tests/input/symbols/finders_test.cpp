@@ -94,6 +94,8 @@ TEST_F(Finders, ADottedNameBelongsToItsLongestLeadingObject) {
   EXPECT_EQ(owner_of("H1.MID.TEMP", 2), pump);
   EXPECT_EQ(owner_of("H1.FEED", 1), mixer);
   EXPECT_EQ(owner_of("  ", 1), Found(0, 0));
+  // Only the first 80 characters are a name.
+  EXPECT_EQ(owner_of("H1.MIXER" + std::string(72, ' ') + "PUMP", 0), mixer);
 }
 
 TEST_F(Finders, PathFindersTakeADottedName) {

@@ -207,13 +207,31 @@ TEST_F(SemanticConversion, SpecsAndProductsBecomeTheirNumbers) {
   expect_rejected(8, "\"PURITY \" IS NOT ASSOCIATED WITH THIS CONVERGENCE BLOCK.");
   convert(DataType::design_spec, 1, block.id(), {1'000'000});
   expect_rejected(8, "IS NOT ASSOCIATED");
-  convert(DataType::design_spec, 2, block.id(), {slot});
-  expect_rejected(5, "QUALIFIER 2");
+
+  // With another qualifier the values are taken for substreams, which these types never accept.
+  message_context().quote() = '\'';
+  convert(DataType::design_spec, 2, block.id(), name_list({}, 2, {"NC"}));
+  expect_rejected(5, "\"NC \" IS 'NON-'CONVENTIONAL. A ' 'CONVENTIONAL SUBSTREAM IS REQUIRED.");
+  convert(DataType::product, 2, block.id(), name_list({}, 2, {"MIXED"}));
+  expect_rejected(5, "\"MIXED \" IS ' 'CONVENTIONAL. A 'NON-'CONVENTIONAL SUBSTREAM IS REQUIRED.");
+  convert(DataType::design_spec, 3, block.id(), {slot});
+  expect_rejected(2, "AT LEAST ' 3' 'INLET 'STREAMS ARE");
 
   const Word first = add("P1", HDKIND::product).id();
   const Word second = add("P2", HDKIND::product).id();
   EXPECT_THAT(convert(DataType::product, 1, 0, {second, first}), ElementsAre(2, 1));
   EXPECT_THAT(output(), testing::Not(testing::Contains(testing::HasSubstr("TEMPORARY"))));
+}
+
+TEST_F(SemanticConversion, ADesignSpecTextClearsItsQualifier) {
+  SpecObject{add("DS", HDKIND::design_spec).id()}.slot() = 5;
+  Name name{"DS"};
+  Word qualifier = 1;
+  Word value = 0;
+  Word status = 0;
+  IU_SCNVRT(name.words.data(), 2, 15, qualifier, value, block.id(), status, 0);
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(qualifier, 0);
 }
 
 TEST_F(SemanticConversion, SubobjectsAreNamedOrNumbered) {
@@ -270,9 +288,9 @@ TEST_F(SemanticConversion, OneTextIsConvertedByItsType) {
 }
 
 TEST_F(SemanticConversion, AnObjectsOwnValuesNameItsSubobjects) {
-  // Level 1 has two names, from word 5 of the area on; level 3 has none.
+  // Level 1 has two names, from word 5 of the area on; level 3 has none, and level 4 a count below 0.
   block.word(13) = kFree + 10;
-  std::ranges::copy(name_list({2, 5, 0, 0}, 2, {"TOP", "FEED"}), block.address(kFree + 10));
+  std::ranges::copy(name_list({2, 5, 0, -1}, 2, {"TOP", "FEED"}), block.address(kFree + 10));
   block.word(6) = kFree + 30;
   std::ranges::copy(name_list({1, 3}, 2, {"FEED"}), block.address(kFree + 30));
 
@@ -280,6 +298,7 @@ TEST_F(SemanticConversion, AnObjectsOwnValuesNameItsSubobjects) {
   EXPECT_EQ(convert_text("FEED", 65, 1, 50), 1);
   EXPECT_EQ(convert_text("OTHER", 65, 1), 99);
   EXPECT_EQ(convert_text("12", 65, 3), 12);
+  EXPECT_EQ(convert_text("12", 65, 4), 99);
   EXPECT_THAT(messages(), IsEmpty());
 
   EXPECT_EQ(convert_text("FEED", 65, 3), -imiss());

@@ -133,11 +133,18 @@ TEST_F(SymbolLookup, KeywordsOfTheLanguageGiveTheirNumbers) {
 TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   EXPECT_EQ(look_up(50, "25", 4), 25);
 
-  // Lists 4 of family 1, 7 of family 2 and 1 of family 6 share two keywords with two values each.
+  // Lists 4 of family 1, 7 of family 2 and 1 of family 6 share two keywords with two values each; lists
+  // 14 and -4 of family 1 have values of their own.
   standin::define_record(system_definition().word(121) = 901,
-                         {3, 0, 0, 0, 2, 2, 1, 4, 902, 0, 0, 0, 2, 2, 2, 7, 902, 0, 0, 0, 2, 2, 6, 1, 902});
+                         {5,                          //
+                          0, 0, 0, 2, 2, 1, 4,  902,  //
+                          0, 0, 0, 2, 2, 2, 7,  902,  //
+                          0, 0, 0, 2, 2, 6, 1,  902,  //
+                          0, 0, 0, 2, 2, 1, 14, 903,  //
+                          0, 0, 0, 1, 2, 1, -4, 903});
   standin::define_record(902, {text_word("YES"), kBlankWord, kBlankWord, 11, 12,  //
                                text_word("25"), kBlankWord, kBlankWord, 21, 0});
+  standin::define_record(903, {text_word("YES"), kBlankWord, kBlankWord, 31, 32});
   std::vector<Name> added(13, "EARLY");
   added.back() = "LATE";
   glob2().added_symbols() = store(name_list({}, 2, added)).id();
@@ -146,6 +153,7 @@ TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   EXPECT_EQ(look_up(50, "YES", 204), 12);
   EXPECT_EQ(look_up(55, "YES", 101), 11);
   EXPECT_EQ(look_up(59, "YES", 101), 11);
+  EXPECT_EQ(look_up(50, "YES", 114), 31);
   EXPECT_EQ(look_up(51, "25", 7), 2);
   EXPECT_EQ(look_up(50, "EARLY", 4), 12);
   EXPECT_EQ(look_up(50, "LATE", 4), 13);
@@ -160,7 +168,9 @@ TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   EXPECT_EQ(look_up(50, "YES", 304), imiss());
   EXPECT_EQ(look_up(50, "YES", 5), imiss());
   EXPECT_EQ(look_up(51, "LATE", 7), imiss());
-  EXPECT_THAT(message_numbers(), ElementsAre(1, 1, 1));
+  // A column before the first holds no value.
+  EXPECT_EQ(look_up(50, "YES", -104), imiss());
+  EXPECT_THAT(message_numbers(), ElementsAre(1, 1, 1, 1));
 }
 
 TEST_F(SymbolLookup, ASubobjectNameIsKeptInANewRecord) {
