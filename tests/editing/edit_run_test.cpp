@@ -1,7 +1,9 @@
 #include "host/edit_run.h"
 
 #include "object_makers.h"
+#include "flowdeck/editing.h"
 #include "shared/records/objects.h"
+#include "shared/records/sentences.h"
 #include "shared/records/streams.h"
 #include "support/consistency.h"
 
@@ -79,6 +81,39 @@ TEST_F(EditRunTest, ABlockMovesToAnotherSectionWithItsFeedsAndOutlets) {
   EXPECT_EQ(Section{run.section()}.first_block(), host::EditRun::block("H2"));
   EXPECT_EQ(BLKREC{h1}.options().word(4), -imiss());
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+/// A DELETE paragraph of one sentence that names an object in its only row, as a sentence of a kind that
+/// states no connections is stored: its record ends before the words of a second row.
+Paragraph naming_paragraph(Word sentence_number, const Name& name) {
+  const Sentence sentence = allocate<Sentence>(Sentence::size_for(1));
+  sentence.number() = sentence_number;
+  const Record values = allocate(Sentence::kFirstValue + 2);
+  values.field<Name>(Sentence::kFirstValue) = name;
+  sentence.integers_id() = values.id();
+  sentence.count(1) = 1;
+  sentence.position(1) = Sentence::kFirstValue;
+  const Paragraph paragraph = allocate<Paragraph>(Paragraph::kSize);
+  paragraph.table_list() = allocate(0).id();
+  paragraph.add(sentence, 0);
+  return paragraph;
+}
+
+TEST_F(EditRunTest, ASentenceWithoutStreamRowsStatesNoStreams) {
+  constexpr Word kDesignSpecSentence = 4;
+  settings().edit_mode() = 1;
+  const BLKREC h1{host::EditRun::block("H1")};
+  const Paragraph differs = naming_paragraph(kDesignSpecSentence, Name{"H1"});
+  IU_DLBKST(1, differs.id(), 0);
+  EXPECT_EQ(differs.sentence_count(), 1) << "kept for the engine to apply";
+  EXPECT_EQ(STRREC{host::EditRun::stream("S1")}.destination(), 0);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S2")}.source(), 0);
+
+  // A block without streams has the same connections as such a sentence.
+  h1.inlet_count() = h1.outlet_count() = 0;
+  const Paragraph same = naming_paragraph(kDesignSpecSentence, Name{"H1"});
+  IU_DLBKST(1, same.id(), 0);
+  EXPECT_EQ(same.sentence_count(), 0);
 }
 
 TEST_F(EditRunTest, UnknownNamesAreReported) {
