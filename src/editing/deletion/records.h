@@ -157,6 +157,13 @@ struct Trigger : FlowsheetObject {
   Word& owned_record() const { return data().word(0); }
 };
 
+/// A convergence block's record as its release reads it: the message buffer is in word 15 whatever kind
+/// word 3 gives.
+struct ConvergenceRecord : Record {
+  using Record::Record;
+  Word& message_buffer() const { return word(15); }
+};
+
 struct CalculatorBlock : FDBREC {
   static constexpr std::array<Word, 6> kOwnedRecordWords{15, 16, 17, 18, 19, 21};
   using FDBREC::FDBREC;
