@@ -200,6 +200,25 @@ TEST_F(TearTest, DeletingAStreamDeletesItsTear) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(TearTest, AKeptStreamDeletedAtLastEchoesItsTearByTheNameThatANewStreamHas) {
+  const auto new_stream = [this] {
+    const Word id = make({.size = 8}, "S1", HDKIND::stream, problem().stream_count());
+    STRREC{id}.name() = Name{"S1"};
+    STRREC{id}.class_marker() = kNoData;
+    return id;
+  };
+  const Word kept = new_stream();
+  add_tear(kept, kept, true);
+  IU_DLSTRM(1, kept);
+  const Word again = new_stream();
+  take_messages();
+  IU_DLSTRM(2, kept);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKACC", 1, Severity::note, "TEAR STREAM S1 IS DELETED")));
+  EXPECT_THAT(readback(), ElementsAre(testing::StartsWith(" ? %D TEAR S1 ?")));
+  EXPECT_TRUE(is_live(again));
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+}
+
 TEST_F(TearTest, ATornVariableOfADeletedBlockIsNoLongerTorn) {
   const Word block = make_block();
   const Word slot = add_tear(0, block, false);

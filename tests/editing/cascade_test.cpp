@@ -45,6 +45,16 @@ TEST_F(CascadeTest, ADeletedConvergenceBlockIsTracedAtInputLevelFour) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// As a spec that samples no variable: it names the block, but none of the block's lists names it.
+TEST_F(CascadeTest, ASpecThatTheBlockDoesNotListLosesItsBlockWithIt) {
+  ASSERT_EQ(FDBREC{block}.counts().spec_count(), 0);
+  IU_DELCVG(block, 0);
+  EXPECT_EQ(flowsheet_options().specs()[spec_slot].convergence_block(), 0);
+  // Else marking it would write into the freed record.
+  IU_DELDSP(spec_slot, kMark, kDesignSpec);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(CascadeTest, ATearOfBothOriginsSurvivesItsBlockWithoutIt) {
   const Tear tear = flowsheet_options().tears()[1];
   tear.origin() = 3;
