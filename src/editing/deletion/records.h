@@ -92,8 +92,10 @@ struct DeletedSpec : SpecObject {
 };
 
 struct DeletedOptimization : Optimization {
-  static constexpr std::array<Word, 3> kOwnedRecordWords{4, 16, 31};
+  /// Freed after the others.
+  static constexpr std::array<Word, 2> kOwnedRecordWords{16, 31};
   using Optimization::Optimization;
+  Word& first_record() const { return word(4); }
   Chain<Link> statements() const { return Chain<Link>{word(11), word(13)}; }
   Word objective() const { return std::abs(word(15)); }
 };
