@@ -174,9 +174,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, AccessingObjectTest, testing::ValuesIn(kAcce
 TEST_F(AccessingObjectTest, AnEntryOfAnotherKindOnlyLosesItsSlot) {
   const Word block = make_block();
   const Word program = add_slot(block, 0, ACCKND::program);
+  // An accessor that is no record has no deleter to go to.
+  const Word unowned = add_slot(block, 0, ACCKND::sensitivity_block);
   const Word calculator = made<make_calculator_block, ACCKND::calculator_block>(*this, block);
   IU_DLBLK(block);
   EXPECT_TRUE(is_free(program));
+  EXPECT_TRUE(is_free(unowned));
   EXPECT_FALSE(is_live(calculator));
 }
 

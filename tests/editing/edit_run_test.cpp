@@ -4,6 +4,7 @@
 #include "flowdeck/editing.h"
 #include "shared/records/objects.h"
 #include "shared/records/sentences.h"
+#include "shared/variable_access.h"
 #include "shared/records/streams.h"
 #include "support/consistency.h"
 
@@ -114,6 +115,37 @@ TEST_F(EditRunTest, ASentenceWithoutStreamRowsStatesNoStreams) {
   const Paragraph same = naming_paragraph(kDesignSpecSentence, Name{"H1"});
   IU_DLBKST(1, same.id(), 0);
   EXPECT_EQ(same.sentence_count(), 0);
+}
+
+// Taken from the block's old section, the feed would stay in its own section's chain as well.
+TEST_F(EditRunTest, AMovedBlockTakesAFeedOutOfTheFeedsOwnSection) {
+  const Section own = allocate<Section>(16);
+  const Section target = allocate<Section>(16);
+  standin::add_object("OWN", HDKIND::section, own.id());
+  standin::add_object("TARGET", HDKIND::section, target.id());
+  const Word s1 = host::EditRun::stream("S1");
+  IU_CHSEC2(s1, own.id(), run.section());
+  run.read_edit("DELETE\n  CONNECT H1 IN=S1 OUT=S2\n", target.id());
+  EXPECT_EQ(own.first_stream(), 0);
+  EXPECT_EQ(own.last_stream(), 0);
+  EXPECT_EQ(target.first_stream(), s1);
+  EXPECT_EQ(STRREC{s1}.section(), target.id());
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(EditRunTest, ThePendingStreamsComeBackWithoutASaveAfterTheFirstPhase) {
+  constexpr Word kDeleteStreamSentence = 3;
+  constexpr Word kRestore = 4;
+  const Paragraph paragraph = naming_paragraph(kDeleteStreamSentence, Name{"S3"});
+  const Word sentence = paragraph.first_sentence();
+  IU_DLBKST(1, paragraph.id(), 0);
+  semantic_words().first_pending_deletion() = semantic_words().last_pending_deletion() = 0;
+  IU_DLBKST(kRestore, paragraph.id(), 0);
+  EXPECT_EQ(semantic_words().first_pending_deletion(), sentence);
+  EXPECT_EQ(semantic_words().last_pending_deletion(), sentence);
+  take_messages();
+  IU_DLBKST(2, paragraph.id(), 0);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("DLBKST", 5, Severity::severe, "STREAM: \"S3 \"")));
 }
 
 TEST_F(EditRunTest, UnknownNamesAreReported) {
