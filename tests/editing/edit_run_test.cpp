@@ -1,11 +1,11 @@
 #include "host/edit_run.h"
 
-#include "object_makers.h"
 #include "flowdeck/editing.h"
+#include "object_makers.h"
 #include "shared/records/objects.h"
 #include "shared/records/sentences.h"
-#include "shared/variable_access.h"
 #include "shared/records/streams.h"
+#include "shared/variable_access.h"
 #include "support/consistency.h"
 
 namespace flowdeck {
