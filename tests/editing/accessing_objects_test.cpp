@@ -174,9 +174,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, AccessingObjectTest, testing::ValuesIn(kAcce
 TEST_F(AccessingObjectTest, AnEntryOfAnotherKindOnlyLosesItsSlot) {
   const Word block = make_block();
   const Word program = add_slot(block, 0, ACCKND::program);
+  // An accessor that is no record has no deleter to go to.
+  const Word unowned = add_slot(block, 0, ACCKND::sensitivity_block);
   const Word calculator = made<make_calculator_block, ACCKND::calculator_block>(*this, block);
   IU_DLBLK(block);
   EXPECT_TRUE(is_free(program));
+  EXPECT_TRUE(is_free(unowned));
   EXPECT_FALSE(is_live(calculator));
 }
 
@@ -198,6 +201,25 @@ TEST_F(TearTest, DeletingAStreamDeletesItsTear) {
   // The stream has left the directory before its accessors go, so there is nothing to echo.
   EXPECT_THAT(readback(), IsEmpty());
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(TearTest, AKeptStreamDeletedAtLastEchoesItsTearByTheNameThatANewStreamHas) {
+  const auto new_stream = [this] {
+    const Word id = make({.size = 8}, "S1", HDKIND::stream, problem().stream_count());
+    STRREC{id}.name() = Name{"S1"};
+    STRREC{id}.class_marker() = kNoData;
+    return id;
+  };
+  const Word kept = new_stream();
+  add_tear(kept, kept, true);
+  IU_DLSTRM(1, kept);
+  const Word again = new_stream();
+  take_messages();
+  IU_DLSTRM(2, kept);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("CHKACC", 1, Severity::note, "TEAR STREAM S1 IS DELETED")));
+  EXPECT_THAT(readback(), ElementsAre(testing::StartsWith(" ? %D TEAR S1 ?")));
+  EXPECT_TRUE(is_live(again));
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
 }
 
 TEST_F(TearTest, ATornVariableOfADeletedBlockIsNoLongerTorn) {

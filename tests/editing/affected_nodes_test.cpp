@@ -73,6 +73,15 @@ TEST_F(AffectedNodeTest, AConvergenceBlocksNodeHasASecondaryList) {
   EXPECT_EQ(Record{block}.word(16), 0);
 }
 
+TEST_F(AffectedNodeTest, ANodeMadeAgainReplacesTheOneInTheSlot) {
+  const Word block = object(OBJKND::block);
+  const std::vector<Word> made = records_left_by([&] {
+    AFFNOD_CRTNOD(block, 0);
+    AFFNOD_CRTNOD(block, 0);
+  });
+  EXPECT_THAT(made, ElementsAre(node_of(block)));
+}
+
 TEST_F(AffectedNodeTest, AReplacingObjectTakesOverTheNodeWithItsPairs) {
   const Word earlier = object(OBJKND::calculator_block, "C1");
   const Word later = object(OBJKND::calculator_block, "C2");

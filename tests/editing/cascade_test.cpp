@@ -45,6 +45,16 @@ TEST_F(CascadeTest, ADeletedConvergenceBlockIsTracedAtInputLevelFour) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// As a spec that samples no variable: it names the block, but none of the block's lists names it.
+TEST_F(CascadeTest, ASpecThatTheBlockDoesNotListLosesItsBlockWithIt) {
+  ASSERT_EQ(FDBREC{block}.counts().spec_count(), 0);
+  IU_DELCVG(block, 0);
+  EXPECT_EQ(flowsheet_options().specs()[spec_slot].convergence_block(), 0);
+  // Else marking it would write into the freed record.
+  IU_DELDSP(spec_slot, kMark, kDesignSpec);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(CascadeTest, ATearOfBothOriginsSurvivesItsBlockWithoutIt) {
   const Tear tear = flowsheet_options().tears()[1];
   tear.origin() = 3;
@@ -73,6 +83,17 @@ TEST_F(CascadeTest, ATearThatAnotherBlockOwnsLosesOnlyItsTableEntry) {
   EXPECT_FALSE(is_free(slot));
   EXPECT_EQ(FlowsheetTest::slot(slot).accessor(), owner);
   EXPECT_EQ(FDBREC{owner}.counts().lost_member(), 1);
+}
+
+// Key 0 would match a deleted entry, whose slot 0 is no entry at all.
+TEST_F(CascadeTest, KeyZeroIsNoTear) {
+  const Tear tear = flowsheet_options().tears()[1];
+  IU_DELTRS(2, tear.key());
+  ASSERT_EQ(tear.key(), 0);
+  IU_DELTRS(2, 0);
+  EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 0);
+  EXPECT_TRUE(flowsheet_is_consistent());
 }
 
 TEST_F(CascadeTest, AKeyThatIsNoTearIsTracedUnlessItIsAFreedSlotOrAVariable) {
@@ -115,6 +136,24 @@ TEST_F(CascadeTest, AnOptimizationTakesItsOwnFirstConstraintWithItsConvergenceBl
     EXPECT_EQ(is_free(slot), cascade == kLeave) << cascade;
     EXPECT_EQ(limit.optimization() == other, cascade == kMark) << cascade;
   }
+}
+
+class OptimizationTest : public FlowsheetTest {};
+
+// The lookup of a constraint by name would write the constraint's number into the optimization's own list.
+TEST_F(OptimizationTest, LeavingTheListsOfItsConstraintsKeepsItsOwnListOfSpecs) {
+  const Word id = make_optimization(*this);
+  const std::vector<Word> specs(Optimization{id}.specs().begin(), Optimization{id}.specs().end());
+  const Word other = plain_record();
+  const SpecObject constraint{plain_record(20)};
+  standin::add_object("LIMIT", HDKIND::constraint, constraint.id());
+  constraint.slot() = 99;
+  constraint.optimization_count() = 2;
+  constraint.optimization_list() = store(std::array{other, id}).id();
+  IU_RMOPT(id);
+  EXPECT_THAT(Record{constraint.optimization_list()}.words(), ElementsAre(other, 0));
+  EXPECT_EQ(constraint.optimization_count(), 1);
+  EXPECT_THAT(Optimization{id}.specs(), testing::ElementsAreArray(specs));
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ TEST_F(ChecksumTest, AnyChangedValueChangesTheChecksum) {
   }
 }
 
+TEST_F(ChecksumTest, IsTheSignCopyingCrcOfTheValuesBytes) {
+  // Worked out apart from the code: the bytes 02 00 00 00 00 00 00 00 of N give -1193554918, whose
+  // remainder keeps its sign.
+  EXPECT_EQ(sum("FIVE N=2"), -93'554'918);
+}
+
 TEST_F(ChecksumTest, MissingValuesCountAsNone) {
   EXPECT_EQ(sum("FIVE X=300.0"), sum("FIVE X=300.0 N=*"));
   EXPECT_EQ(sum("FIVE"), 0);

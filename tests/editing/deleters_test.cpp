@@ -4,6 +4,7 @@
 #include "flowdeck/editing.h"
 #include "flowdeck/hierarchy.h"
 #include "object_makers.h"
+#include "platform/message_service.h"
 #include "platform/models.h"
 #include "shared/records/batch.h"
 
@@ -230,6 +231,38 @@ TEST_F(ConvergenceBlockTest, ABlockInTheConvergenceOrderDropsTheOrder) {
   EXPECT_THAT(output(), ElementsAre(" CONVERGENCE BLOCK OBJECT   APPEARS IN CONVERGENCE ORDER.",
                                     " THE CONVERGENCE ORDER IS DELETED"));
 }
+
+TEST_F(ConvergenceBlockTest, ItsRecordGoesWithTheMessageBufferInWordFifteenWhateverItsKind) {
+  // Word 3 of 0 or 15 as well as 2; word 14 holds a record of the block's that its release leaves.
+  for (const OBJKND kind : {OBJKND{0}, OBJKND::convergence_block, OBJKND{15}}) {
+    Word other = 0;
+    const std::vector<Word> left = records_left_by([&] {
+      const FDBREC block = allocate<FDBREC>(20);
+      block.kind() = kind;
+      DMS_MBUFI(block.id(), 2, block.word(15));
+      other = block.word(14) = plain_record();
+      IU_ZAPCVG(block.id());
+    });
+    EXPECT_THAT(left, ElementsAre(other)) << code_of(kind);
+  }
+}
+
+class PairListTest : public FlowsheetTest, public testing::WithParamInterface<const char*> {};
+
+// Two words stay for a pair that was emptied before, at the end.
+TEST_P(PairListTest, LosesTheBlocksOwnPairs) {
+  const Kind kind = kind_named(GetParam());
+  const Word id = kind.make(*this);
+  const Word other = plain_record();
+  const std::array pairs{id, Word{1}, Word{0}, Word{2}, other, Word{3}, -id, Word{4}};
+  release(std::exchange(flowsheet_options().pair_list(), store(pairs).id()));
+  kind.remove(id);
+  EXPECT_THAT(words_of(flowsheet_options().pair_list()), ElementsAre(other, 3, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOwner, PairListTest,
+                         testing::Values("SensitivityBlock", "CalculatorBlock", "TransferBlock",
+                                         "ConvergenceBlock"));
 
 class CalculatorBlockTest : public FlowsheetTest {};
 

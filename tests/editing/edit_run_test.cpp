@@ -1,8 +1,11 @@
 #include "host/edit_run.h"
 
+#include "flowdeck/editing.h"
 #include "object_makers.h"
 #include "shared/records/objects.h"
+#include "shared/records/sentences.h"
 #include "shared/records/streams.h"
+#include "shared/variable_access.h"
 #include "support/consistency.h"
 
 namespace flowdeck {
@@ -79,6 +82,70 @@ TEST_F(EditRunTest, ABlockMovesToAnotherSectionWithItsFeedsAndOutlets) {
   EXPECT_EQ(Section{run.section()}.first_block(), host::EditRun::block("H2"));
   EXPECT_EQ(BLKREC{h1}.options().word(4), -imiss());
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+/// A DELETE paragraph of one sentence that names an object in its only row, as a sentence of a kind that
+/// states no connections is stored: its record ends before the words of a second row.
+Paragraph naming_paragraph(Word sentence_number, const Name& name) {
+  const Sentence sentence = allocate<Sentence>(Sentence::size_for(1));
+  sentence.number() = sentence_number;
+  const Record values = allocate(Sentence::kFirstValue + 2);
+  values.field<Name>(Sentence::kFirstValue) = name;
+  sentence.integers_id() = values.id();
+  sentence.count(1) = 1;
+  sentence.position(1) = Sentence::kFirstValue;
+  const Paragraph paragraph = allocate<Paragraph>(Paragraph::kSize);
+  paragraph.table_list() = allocate(0).id();
+  paragraph.add(sentence, 0);
+  return paragraph;
+}
+
+TEST_F(EditRunTest, ASentenceWithoutStreamRowsStatesNoStreams) {
+  constexpr Word kDesignSpecSentence = 4;
+  settings().edit_mode() = 1;
+  const BLKREC h1{host::EditRun::block("H1")};
+  const Paragraph differs = naming_paragraph(kDesignSpecSentence, Name{"H1"});
+  IU_DLBKST(1, differs.id(), 0);
+  EXPECT_EQ(differs.sentence_count(), 1) << "kept for the engine to apply";
+  EXPECT_EQ(STRREC{host::EditRun::stream("S1")}.destination(), 0);
+  EXPECT_EQ(STRREC{host::EditRun::stream("S2")}.source(), 0);
+
+  // A block without streams has the same connections as such a sentence.
+  h1.inlet_count() = h1.outlet_count() = 0;
+  const Paragraph same = naming_paragraph(kDesignSpecSentence, Name{"H1"});
+  IU_DLBKST(1, same.id(), 0);
+  EXPECT_EQ(same.sentence_count(), 0);
+}
+
+// Taken from the block's old section, the feed would stay in its own section's chain as well.
+TEST_F(EditRunTest, AMovedBlockTakesAFeedOutOfTheFeedsOwnSection) {
+  const Section own = allocate<Section>(16);
+  const Section target = allocate<Section>(16);
+  standin::add_object("OWN", HDKIND::section, own.id());
+  standin::add_object("TARGET", HDKIND::section, target.id());
+  const Word s1 = host::EditRun::stream("S1");
+  IU_CHSEC2(s1, own.id(), run.section());
+  run.read_edit("DELETE\n  CONNECT H1 IN=S1 OUT=S2\n", target.id());
+  EXPECT_EQ(own.first_stream(), 0);
+  EXPECT_EQ(own.last_stream(), 0);
+  EXPECT_EQ(target.first_stream(), s1);
+  EXPECT_EQ(STRREC{s1}.section(), target.id());
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(EditRunTest, ThePendingStreamsComeBackWithoutASaveAfterTheFirstPhase) {
+  constexpr Word kDeleteStreamSentence = 3;
+  constexpr Word kRestore = 4;
+  const Paragraph paragraph = naming_paragraph(kDeleteStreamSentence, Name{"S3"});
+  const Word sentence = paragraph.first_sentence();
+  IU_DLBKST(1, paragraph.id(), 0);
+  semantic_words().first_pending_deletion() = semantic_words().last_pending_deletion() = 0;
+  IU_DLBKST(kRestore, paragraph.id(), 0);
+  EXPECT_EQ(semantic_words().first_pending_deletion(), sentence);
+  EXPECT_EQ(semantic_words().last_pending_deletion(), sentence);
+  take_messages();
+  IU_DLBKST(2, paragraph.id(), 0);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("DLBKST", 5, Severity::severe, "STREAM: \"S3 \"")));
 }
 
 TEST_F(EditRunTest, UnknownNamesAreReported) {

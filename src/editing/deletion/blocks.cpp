@@ -39,10 +39,16 @@ void release_own_data(const DeletedBlock& block) {
   if (block.slot_list() != 0) release_slots(CountedList{block.slot_list()}.items());
   release_and_clear(block.slot_list());
   release_and_clear(block.vary_list());
+}
 
+/// The routine is looked up on every deletion, and called for a block that has model data.
+void let_model_delete(Word id) {
+  const BLKREC block{id};
   const auto model = first_of(
       kModelDeleters, [&](const ModelDeleter& known) { return known.model_type == block.model_type(); });
-  if (model) LoadedRoutine::by_packed_names(model->library, model->routine).call_with_80_slots({&id});
+  if (!model) return;
+  const LoadedRoutine routine = LoadedRoutine::by_packed_names(model->library, model->routine);
+  if (!block.stands_for_hierarchy()) routine.call_with_80_slots({&id});
 }
 
 using StreamEnd = Word& (STRREC::*)() const;
@@ -112,6 +118,7 @@ void IU_DLBLK(const Word& signed_block) noexcept {
   const bool data_only = signed_block < 0;
   if (!data_only) IU_RESET_BATCH(1, code_of(BLKREC{id}.kind()), 0, id);
   if (!BLKREC{id}.stands_for_hierarchy()) release_own_data(DeletedBlock{id});
+  let_model_delete(id);
   if (data_only) {
     release(id);
     return;

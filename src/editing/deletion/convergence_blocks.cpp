@@ -1,3 +1,4 @@
+#include "editing/deletion/records.h"
 #include "editing/deletion/steps.h"
 #include "flowdeck/editing.h"
 #include "shared/messages.h"
@@ -136,7 +137,7 @@ void IU_DELCVG(const Word& signed_block, const Word& notes) noexcept {
 }
 
 void IU_ZAPCVG(const Word& block) noexcept {
-  const FDBREC record{block};
+  const ConvergenceRecord record{block};
   if (record.message_buffer() > 0) release_messages(record.id(), record.message_buffer());
   release(record.id());
 }

@@ -36,6 +36,13 @@ void restore_pending() {
   semantic_words().last_pending_deletion() = saved_pending.last;
 }
 
+/// The names of a row; none when the sentence's record is too short to hold the row, as the record of a
+/// sentence of another kind may be.
+std::span<Name> stated(const Sentence& sentence, Row row) {
+  if (sentence.size() < Sentence::size_for(row)) return {};
+  return sentence.values<Name>(row);
+}
+
 void release_sentence(const Sentence& sentence) {
   release_all(std::array{sentence.reals_id(), sentence.integers_id(), sentence.id()});
 }
@@ -104,20 +111,21 @@ std::optional<Name> stated_name(const Sentence& sentence, const Name& value) {
 }
 
 bool states_same_streams(const Sentence& sentence, Row row, std::span<const Word> streams, bool any_order) {
-  const auto stated = sentence.values<Name>(row);
-  if (stated.size() != streams.size()) return false;
+  const auto names = stated(sentence, row);
+  if (names.size() != streams.size()) return false;
   for (std::size_t k = 0; k < streams.size(); ++k) {
     if (DMS_ISBDNO(streams[k]) != 1) return false;
     const Name name = STRREC{streams[k]}.name();
-    if (any_order ? !contains(stated, name) : stated_name(sentence, stated[k]) != name) return false;
+    if (any_order ? !contains(names, name) : stated_name(sentence, names[k]) != name) return false;
   }
   return true;
 }
 
 /// Returns whether the engine has still to apply the sentence.
 bool settle_connections(const Sentence& sentence, Word section) {
-  if (!sentence.has(kObjects)) return false;
-  const Name name = sentence.value<Name>(kObjects);
+  const auto names = stated(sentence, kObjects);
+  if (names.empty()) return false;
+  const Name name = names.front();
   Word in_macro = 0;
   Word id = 0;
   Word unused = 0;
@@ -165,7 +173,7 @@ void delete_blocks(const Paragraph& paragraph, Word section) {
     const Word table = place < keyword_tables.size() ? keyword_tables[place++] : 0;
     sentence.next() = 0;
     if (sentence.number() == kDeleteBlock) {
-      std::ranges::for_each(sentence.values<Name>(kObjects), delete_block);
+      std::ranges::for_each(stated(sentence, kObjects), delete_block);
       release_sentence(sentence);
     } else if (sentence.number() == kDeleteStream) {
       add_pending(sentence);
@@ -182,7 +190,7 @@ void delete_blocks(const Paragraph& paragraph, Word section) {
 void delete_streams() {
   save_pending();
   for (const Sentence sentence : Chain<Sentence>{saved_pending.first}) {
-    std::ranges::for_each(sentence.values<Name>(kObjects), delete_stream);
+    std::ranges::for_each(stated(sentence, kObjects), delete_stream);
     release_sentence(sentence);
   }
   restore_pending();

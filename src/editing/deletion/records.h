@@ -92,8 +92,10 @@ struct DeletedSpec : SpecObject {
 };
 
 struct DeletedOptimization : Optimization {
-  static constexpr std::array<Word, 3> kOwnedRecordWords{4, 16, 31};
+  /// Freed after the others.
+  static constexpr std::array<Word, 2> kOwnedRecordWords{16, 31};
   using Optimization::Optimization;
+  Word& first_record() const { return word(4); }
   Chain<Link> statements() const { return Chain<Link>{word(11), word(13)}; }
   Word objective() const { return std::abs(word(15)); }
 };
@@ -155,6 +157,13 @@ struct Trigger : FlowsheetObject {
   std::span<Word> first_slots() const { return list(12, 13); }
   std::span<Word> second_slots() const { return list(14, 15); }
   Word& owned_record() const { return data().word(0); }
+};
+
+/// A convergence block's record as its release reads it: the message buffer is in word 15 whatever kind
+/// word 3 gives.
+struct ConvergenceRecord : Record {
+  using Record::Record;
+  Word& message_buffer() const { return word(15); }
 };
 
 struct CalculatorBlock : FDBREC {

@@ -103,9 +103,10 @@ void IU_DELOPT(const Word& signed_optimization, const Word& cascade) noexcept {
   const DeletedOptimization optimization{target.id};
   const FSOPT options = flowsheet_options();
 
-  release_owned_records(optimization);
-  release(optimization.objective());
+  release(optimization.first_record());
   for (const Link statement : optimization.statements()) release(statement.id());
+  release(optimization.objective());
+  release_owned_records(optimization);
   for (const Word slot : optimization.sampled_slots()) {
     if (options.variables().has(slot) && options.variables()[slot].optimization() == target.id) CLRACC(slot);
   }

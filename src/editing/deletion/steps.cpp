@@ -76,10 +76,18 @@ void drop_pairs_of(Word id) {
   Word& list = flowsheet_options().pair_list();
   if (list == 0) return;
   const auto words = words_of(list);
+  const std::size_t pairs = words.size() / 2;
+  std::size_t removed = 0;
   std::vector<Word> kept;
-  for (std::size_t k = 0; k + 1 < words.size(); k += 2) {
-    if (words[k] != 0 && std::abs(words[k]) != id) kept.insert(kept.end(), {words[k], words[k + 1]});
+  for (std::size_t k = 0; k < 2 * pairs; k += 2) {
+    if (std::abs(words[k]) == id) {
+      ++removed;
+    } else if (words[k] != 0) {
+      kept.insert(kept.end(), {words[k], words[k + 1]});
+    }
   }
+  // Only the object's own pairs leave; a pair emptied before keeps its room, as zeros at the end.
+  kept.resize(2 * (pairs - removed));
   release(std::exchange(list, store(kept).id()));
 }
 
