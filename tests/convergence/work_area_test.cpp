@@ -175,32 +175,14 @@ struct AttributeLinks : ConvergenceTest {
 
   /// Makes a RELAX block of what the marker owns and fills its work area.
   static Word make_block(Word attributes) {
-    const VariableTable variables;
-    const SpecTable specs;
-    const AccessVector codes{VectorKind::codes};
-    const AccessVector reals{VectorKind::reals};
-    const AccessVector defaults{VectorKind::defaults};
-    constexpr std::array<Word, 5> kLayout{17, 26, 10, 50, 6};
-    const Word method = code_of(host::Method::relax);
-    Word block = 0;
-    Word location = 0;
-    Word status = 0;
-    Word counts = 0;
-    Real no_reals = 0;
-    IU_ADFBLK(Name{"C1"}, Name{"MODEL"}, Name{"ROUTINE"}, 2, &word_at(variables.layout.first),
-              variables.layout.width, variables.layout.count, &word_at(specs.layout.first),
-              specs.layout.width, specs.layout.count, &codes.at(0), codes.length(), block, location, 0,
-              status, method, kTears, kMarker, 2, kLayout.data(), nullptr, 0, &no_reals, 0, counts, counts,
-              counts, Record{tables().convergence_methods()}.location(), &word_at(specs.layout.second),
-              specs.layout.second_width, 0);
-    EXPECT_EQ(status, 1);
-    Word list = store(std::array<Word, 1>{attributes}).id();
-    IU_ABINTL(&word_at(variables.layout.first), variables.layout.width, variables.layout.count,
-              &word_at(specs.layout.first), specs.layout.width, specs.layout.count, block, kMarker, 2, status,
-              &real_at(reals.location()), reals.length(), &codes.at(0), codes.length(),
-              &real_at(defaults.location()), defaults.length(), kTears, list);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(list, 0);
+    const BlockRequest request{.name = Name{"C1"},
+                               .kind = 2,
+                               .marker = kMarker,
+                               .method = code_of(host::Method::relax),
+                               .method_class = kTears};
+    const auto [block, made] = make_record(request);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(fill_work_area(block, request, store(std::array<Word, 1>{attributes}).id()), 1);
     return block;
   }
 };
