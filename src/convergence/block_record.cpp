@@ -189,6 +189,7 @@ MethodSizes ADFSIZ(const SizedMethodRow& method, Word method_class, const Census
       const auto term = [&](Word power) { return static_cast<Real>(terms.word(3 * k + power)); };
       words += static_cast<Word>((term(2) * n + term(0) * p + term(1)) * p + 0.1);
     }
+    // The sizes count words of the record and of the run's work space; below 0 the areas would overlap.
     return std::max<Word>(words, 0);
   };
   return {size(0), size(1), size(2), size(3)};

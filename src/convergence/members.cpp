@@ -131,7 +131,8 @@ void claim(const SPCTAB& spec) {
   claim_variables(AccessVector{VectorKind::slots}.words(spec.slots_position(), spec.slot_count()));
 }
 
-/// Makes sure that the tear table has a variable.
+/// Makes sure that the tear table has a variable. The count of torn variables goes down again when the
+/// tear is deleted.
 void enter_tear_variable(Word slot, bool signed_positive, Word origin) {
   auto tear = last_tear_of(slot);
   if (!tear) {

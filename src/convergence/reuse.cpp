@@ -25,6 +25,8 @@ bool is_identical(const BlockRecord& block, const BlockRecord& kept) {
   const WorkArea area{fresh};
   const WorkArea kept_area{old};
   const auto same_count = [&](Word number) { return fresh.word(number) == old.word(number); };
+  // Each block's values are compared where its own counts put them, so a kept block that iterated on another
+  // number of class-2 variables (count word 8) never passes.
   const auto same_reals = [&](Extent ours, Extent theirs) {
     return std::ranges::equal(reals_of(block, ours), reals_of(kept, theirs));
   };

@@ -74,8 +74,9 @@ auto DUPCH2(const Arguments&... arguments) {
 
 // ---- Listings, on the terminal and the output unit alike ----
 
+/// The output unit has each line whole, so the terminal's copy keeps to one line a line.
 void list_lines(const Lines& lines) {
-  show_on_terminal(lines);
+  show_cut_on_terminal(lines);
   for (const std::string& text : lines) trace(text);
 }
 

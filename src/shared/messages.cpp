@@ -22,10 +22,10 @@ void fold(std::string text, Lines& lines) {
   lines.push_back(text);
 }
 
-/// Fills the buffer and calls `print` with the line count, as often as the lines need.
+/// Fills the buffer and calls `print` with the line count, as often as the lines need. Each line is cut
+/// to the buffer's width.
 template <std::size_t Capacity, class Print>
-void pass_through(char (&buffer)[Capacity][kColumns], const Lines& lines, Print print) {
-  const Lines all = folded(lines);
+void pass_through(char (&buffer)[Capacity][kColumns], const Lines& all, Print print) {
   for (std::size_t first = 0; first < all.size(); first += Capacity) {
     const std::size_t count = std::min(Capacity, all.size() - first);
     for (std::size_t k = 0; k < count; ++k) assign(buffer[k], all[first + k]);
@@ -50,7 +50,7 @@ Lines folded(const Lines& lines) {
 }
 
 void Message::print() const {
-  pass_through(DMS_ERROUT, lines_, [this](Word count) {
+  pass_through(DMS_ERROUT, folded(lines_), [this](Word count) {
     DMS_ERRPRT(long_name_.empty() ? count : DMS_EXPWBUF(count, long_name_.data(), long_name_.size()));
   });
 }
@@ -79,6 +79,8 @@ bool Reporter::deliver(Word number, Severity severity, const Message& message) c
 
 void write_line(Word unit, std::string_view text) { RTS_WRITE_LINE(unit, text.data(), text.size()); }
 
-void show_on_terminal(const Lines& lines) { pass_through(DMS_MAXWRT, lines, DMS_WRTTRM); }
+void show_on_terminal(const Lines& lines) { pass_through(DMS_MAXWRT, folded(lines), DMS_WRTTRM); }
+
+void show_cut_on_terminal(const Lines& lines) { pass_through(DMS_MAXWRT, lines, DMS_WRTTRM); }
 
 }  // namespace flowdeck

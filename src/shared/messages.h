@@ -157,5 +157,7 @@ void trace(const Pieces&... pieces) {
 
 /// Shows lines through the terminal buffer. Lines too long for it are folded.
 void show_on_terminal(const Lines& lines);
+/// Shows a copy of lines that go in full elsewhere: one terminal line each, cut to the buffer's width.
+void show_cut_on_terminal(const Lines& lines);
 
 }  // namespace flowdeck

@@ -10,8 +10,6 @@ using testing::IsEmpty;
 /// Calculator and transfer blocks, which the engine's other libraries make through the same routines.
 struct OtherKinds : ConvergenceTest {
   static constexpr Word kMarker = -77;
-  /// Header, options, names, count words and prefix.
-  static constexpr std::array<Word, 5> kLayout{17, 10, 10, 30, 4};
 
   OtherKinds() {
     varied = new_variable(-1, 10123, kMarker);
@@ -19,39 +17,19 @@ struct OtherKinds : ConvergenceTest {
     sampled = new_variable(-2, 10010, kMarker);
   }
 
+  /// Their layout has fewer options and count words than a convergence block's.
+  static BlockRequest request(Word kind, const Name& name) {
+    return {.name = name, .kind = kind, .marker = kMarker, .layout = {17, 10, 10, 30, 4}};
+  }
+
   /// Makes the record and fills its work area; returns the record and the status of each step.
-  std::array<Word, 3> make(Word kind, const Name& name) const {
-    const VariableTable variables;
-    const SpecTable specs;
-    const AccessVector codes{VectorKind::codes};
-    Word block = 0;
-    Word location = 0;
-    Word made = 0;
-    Word counts = 0;
-    Real no_reals = 0;
-    IU_ADFBLK(name, Name{"MODEL"}, Name{"ROUTINE"}, 2, &word_at(variables.layout.first),
-              variables.layout.width, variables.layout.count, &word_at(specs.layout.first),
-              specs.layout.width, specs.layout.count, &codes.at(0), codes.length(), block, location, 0, made,
-              0, 0, kMarker, kind, kLayout.data(), nullptr, 0, &no_reals, 0, counts, counts, counts,
-              Record{tables().convergence_methods()}.location(), &word_at(specs.layout.second),
-              specs.layout.second_width, 0);
+  static std::array<Word, 3> make(Word kind, const Name& name) {
+    const auto [block, made] = make_record(request(kind, name));
     return {block, made, made == 1 ? fill(kind, block) : 0};
   }
 
   static Word fill(Word kind, Word block) {
-    const VariableTable variables;
-    const SpecTable specs;
-    const AccessVector reals{VectorKind::reals};
-    const AccessVector codes{VectorKind::codes};
-    const AccessVector defaults{VectorKind::defaults};
-    Word status = 0;
-    Word attribute_records = store(std::array<Word, 1>{0}).id();
-    IU_ABINTL(&word_at(variables.layout.first), variables.layout.width, variables.layout.count,
-              &word_at(specs.layout.first), specs.layout.width, specs.layout.count, block, kMarker, kind,
-              status, &real_at(reals.location()), reals.length(), &codes.at(0), codes.length(),
-              &real_at(defaults.location()), defaults.length(), 0, attribute_records);
-    EXPECT_EQ(attribute_records, 0);
-    return status;
+    return fill_work_area(block, request(kind, Name{}), store(std::array<Word, 1>{0}).id());
   }
 
   Word varied = 0;
@@ -153,22 +131,14 @@ class MethodSteps : public ConvergenceTest, public testing::WithParamInterface<S
 
   /// The real parameters of a new block made from these.
   static std::vector<Real> reals_made(const StepRule& rule, std::vector<Real> reals) {
-    const VariableTable variables;
-    const SpecTable specs;
-    const AccessVector codes{VectorKind::codes};
-    constexpr std::array<Word, 5> kLayout{17, 26, 10, 50, 6};
     const std::array<Word, 9> integers{2, 30, 1, 0, 0, 0, 0, 0, 0};
-    Word block = 0;
-    Word location = 0;
-    Word made = 0;
-    Word counts = 0;
-    IU_ADFBLK(Name{"C1"}, Name{"MODEL"}, Name{"ROUTINE"}, 2, &word_at(variables.layout.first),
-              variables.layout.width, variables.layout.count, &word_at(specs.layout.first),
-              specs.layout.width, specs.layout.count, &codes.at(0), codes.length(), block, location, 0, made,
-              code_of(rule.method), rule.method_class, kMarker, 2, kLayout.data(), integers.data(),
-              std::ssize(integers), reals.data(), std::ssize(reals), counts, counts, counts,
-              Record{tables().convergence_methods()}.location(), &word_at(specs.layout.second),
-              specs.layout.second_width, 0);
+    const auto [block, made] = make_record({.name = Name{"C1"},
+                                            .kind = 2,
+                                            .marker = kMarker,
+                                            .method = code_of(rule.method),
+                                            .method_class = rule.method_class,
+                                            .integers = integers,
+                                            .reals = reals});
     EXPECT_EQ(made, 1);
     const auto block_reals = BlockRecord{block}.reals().first(reals.size());
     return {block_reals.begin(), block_reals.end()};

@@ -142,6 +142,54 @@ struct ConvergenceTest : InputTest {
 
   static Counts counts_of(Word id) { return BlockRecord{id}.counts(); }
 
+  /// What the engine's other libraries hand over when they make a block of what `marker` owns.
+  struct BlockRequest {
+    Name name;
+    Word kind;
+    Word marker;
+    std::array<Word, 5> layout{17, 26, 10, 50, 6};
+    Word method = 0;
+    Word method_class = 0;
+    std::span<const Word> integers = {};
+    std::span<Real> reals = {};
+  };
+
+  /// Makes the record; returns its ID and the status.
+  static std::pair<Word, Word> make_record(const BlockRequest& request) {
+    const VariableTable variables;
+    const SpecTable specs;
+    const AccessVector codes{VectorKind::codes};
+    Word block = 0;
+    Word location = 0;
+    Word status = 0;
+    Word counts = 0;
+    IU_ADFBLK(request.name, Name{"MODEL"}, Name{"ROUTINE"}, 2, &word_at(variables.layout.first),
+              variables.layout.width, variables.layout.count, &word_at(specs.layout.first),
+              specs.layout.width, specs.layout.count, &codes.at(0), codes.length(), block, location, 0,
+              status, request.method, request.method_class, request.marker, request.kind,
+              request.layout.data(), request.integers.data(), std::ssize(request.integers),
+              request.reals.data(), std::ssize(request.reals), counts, counts, counts,
+              Record{tables().convergence_methods()}.location(), &word_at(specs.layout.second),
+              specs.layout.second_width, 0);
+    return {block, status};
+  }
+
+  /// Fills the record's work area from the tables and releases the attribute list; returns the status.
+  static Word fill_work_area(Word block, const BlockRequest& request, Word attribute_list) {
+    const VariableTable variables;
+    const SpecTable specs;
+    const AccessVector reals{VectorKind::reals};
+    const AccessVector codes{VectorKind::codes};
+    const AccessVector defaults{VectorKind::defaults};
+    Word status = 0;
+    IU_ABINTL(&word_at(variables.layout.first), variables.layout.width, variables.layout.count,
+              &word_at(specs.layout.first), specs.layout.width, specs.layout.count, block, request.marker,
+              request.kind, status, &real_at(reals.location()), reals.length(), &codes.at(0), codes.length(),
+              &real_at(defaults.location()), defaults.length(), request.method_class, attribute_list);
+    EXPECT_EQ(attribute_list, 0);
+    return status;
+  }
+
   SCLREC stream_class = make_sample_stream_class();
   /// The source and destination of every stream unless a test says otherwise.
   Word unit = 0;

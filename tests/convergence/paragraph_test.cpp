@@ -222,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"CONVERGENCE C1 GRADIENT\n  OPTIMIZE O1", 4, {1, 2, 5, 0}, 72, 17},
         ClassCase{"CONVERGENCE C1 COMBINED\n  TEAR S3\n  OPTIMIZE O1", 5, {3, 6, 0, 9}, 119, 64}));
 
+// A size below 0 counts as none, since its words are counted into the record. With these cells SECANT's
+// S1 and S3 would come to int(-3 + 0.1) = -2; with S1 = 0, X0 = 74 - 4 = 70 (see SECANT above).
+TEST_F(Paragraphs, ANegativeSizeFromTheMethodTableCountsAsNone) {
+  add_design_spec("DS1");
+  const auto method = Table<SizedMethodRow>{tables().convergence_methods()}[code_of(host::Method::secant)];
+  method.cross_terms() = 0;
+  for (const Word size : {0, 2}) {
+    method.cell(8 + 3 * size) = 0;
+    method.cell(9 + 3 * size) = 0;
+    method.cell(10 + 3 * size) = -3;
+  }
+  const Word id = converge("CONVERGENCE C1 SECANT\n  SPEC DS1 0.5");
+  ASSERT_NE(id, 0) << message_text();
+  const Counts counts = counts_of(id);
+  EXPECT_EQ(counts.integer_state(), 0);
+  EXPECT_EQ(counts.integer_scratch(), 0);
+  EXPECT_EQ(counts.trailer_position(), 70 - 6 + 1);
+}
+
 struct Sections : ConvergenceTest {
   Sections() { add_stream("S3"); }
 };

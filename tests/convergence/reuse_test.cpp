@@ -75,6 +75,17 @@ TEST_F(Reuse, ABlockThatTakesTheIdOfARegisteredOneIsRefusedAndDeleted) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// Its values would line up with the new block's at the new block's positions; but it iterated on another
+// number of class-2 variables.
+TEST_F(Reuse, AKeptBlockWithAnotherCountOfClass2VariablesIsNotTaken) {
+  ++counts_of(kept).class2_count();
+  const Word id = converge(kGenerated, kBySolver);
+  ASSERT_NE(id, 0) << message_text();
+  EXPECT_NE(id, kept);
+  EXPECT_EQ(counts_of(id).iteration(), -1);
+  EXPECT_THAT(standin::kept_objects(kept_convergence_blocks()), ElementsAre(kept));
+}
+
 struct OtherBlock {
   const char* text;
   Word kind;

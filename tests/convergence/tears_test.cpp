@@ -112,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionCase{"CONVERGENCE C1 RELAX\n  TEAR-VAR CT1 OUT9", "ATEARV", 2, Severity::warning,
                       "TEAR-VAR \"OUT9 \" IS NOT DEFINED IN CONTROLLER BLOCK \"CT1 \".", true}));
 
+// Sentence numbers count from 1, so a class whose SPEC sentence is the first one still requires it.
+TEST_F(Tears, AClassWhoseSpecSentenceIsTheFirstStillRequiresIt) {
+  IU_CVGSKW[5 + kOneSpec - 1] = 1;
+  EXPECT_EQ(converge("CONVERGENCE C1 SECANT"), 0);
+  EXPECT_THAT(messages(), ElementsAre(IsMessage("ANBLK", 5, Severity::severe,
+                                                R"(NO "SPEC" SPECIFIED FOR THE CONVERGENCE BLOCK.)")));
+}
+
 TEST_F(Tears, AStreamTornByAGeneratedBlockIsTakenWithoutAMessage) {
   converge("CONVERGENCE $OLV1 RELAX\n  TEAR S3", -2);
   const Word id = converge("CONVERGENCE C1 RELAX\n  TEAR S3");
@@ -370,6 +378,19 @@ TEST_F(CalculatorTears, OnlyAVariableThatTheBlockWritesAndHoldsCanBeTorn) {
   EXPECT_EQ(entry.negated_holder(), -calculator);
   EXPECT_EQ(AccessVector{VectorKind::codes}.at(entry.codes_position()), 10234);
   EXPECT_EQ(AccessVector{VectorKind::reals}.reals(-entry.negated_reals_position(), 1).front(), -0.5);
+}
+
+// The tear table's count of tear variables goes up by one for each variable torn, and down again when its
+// tear goes.
+TEST_F(CalculatorTears, ATornVariableIsCountedOnceUntilItsTearGoes) {
+  writes({Name{"X"}});
+  ASSERT_EQ(tear(Name{"X"}), variable) << message_text();
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 1);
+  ASSERT_EQ(tear(Name{"X"}), variable);
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 1);
+  IU_DELTRS(0, variable);
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 0);
+  EXPECT_FALSE(tear_of_variable(variable));
 }
 
 }  // namespace

@@ -141,5 +141,64 @@ std::string mix_name(const testing::TestParamInfo<Mix>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Paragraphs, EachMix, testing::ValuesIn(all_mixes()), mix_name);
 
+/// A tear stream whose two variables are elements of a stream attribute, as the engine may enter it.
+struct AttributeLinks : ConvergenceTest {
+  static constexpr Word kMarker = -77;
+
+  /// An entry of the stream S3 with these codes, and the variable-attribute record of its variables.
+  Word enter(const std::vector<Word>& codes) {
+    const Word stream = add_stream("S3");
+    const VariableTable table{AccessMode::add};
+    const ACCTAB entry = table[table.new_row()];
+    const Word count = std::ssize(codes);
+    const AccessVector code_vector{VectorKind::codes, count};
+    std::ranges::copy(codes, &code_vector.at(code_vector.new_position()));
+    const AccessVector reals{VectorKind::reals, 3 * count + 1};
+    const AccessVector defaults{VectorKind::defaults, count};
+    entry.object() = stream;
+    entry.element_count() = count;
+    entry.type() = reals.new_position();
+    entry.codes_position() = code_vector.new_position();
+    entry.defaults_position() = defaults.new_position();
+    entry.accessor() = kMarker;
+    entry.variable_count() = 1;
+
+    const Record attributes = allocate(kAttributeWords * count);
+    for (Word j = 0; j < count; ++j) {
+      const std::span<Word> group = attributes.words(kAttributeWords * j, kAttributeWords);
+      group[0] = stream;
+      group[1] = 1;
+      for (Word k = 2; k < kAttributeWords; ++k) group[k] = 10 * (j + 1) + k;
+    }
+    return attributes.id();
+  }
+
+  /// Makes a RELAX block of what the marker owns and fills its work area.
+  static Word make_block(Word attributes) {
+    const BlockRequest request{.name = Name{"C1"},
+                               .kind = 2,
+                               .marker = kMarker,
+                               .method = code_of(host::Method::relax),
+                               .method_class = kTears};
+    const auto [block, made] = make_record(request);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(fill_work_area(block, request, store(std::array<Word, 1>{attributes}).id()), 1);
+    return block;
+  }
+};
+
+// The first element's code ends in 3, a class that does not converge; only the second, of class 1, is
+// placed. Its link names the stream's record (1), its substream (1) and the first slot, which holds words
+// 2 to 8 of its group.
+TEST_F(AttributeLinks, OnlyAPlacedVariableIsLinkedAndTakesASlot) {
+  const Word block = make_block(enter({923, 921}));
+  const Counts counts = counts_of(block);
+  const WorkArea area{counts};
+  EXPECT_THAT(area.words(area.codes()), ElementsAre(921));
+  EXPECT_THAT(area.words(area.links()), ElementsAre(1, 1, 1));
+  EXPECT_EQ(counts.word(area.slot_count()), 1);
+  EXPECT_THAT(area.words(area.slot(1)), ElementsAre(22, 23, 24, 25, 26, 27, 28));
+}
+
 }  // namespace
 }  // namespace flowdeck

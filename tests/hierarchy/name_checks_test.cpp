@@ -99,6 +99,36 @@ TEST_F(NameChecksTest, SharedNamesListAllTheirKindsAndReactionsCountAtTheTop) {
                                     "         R1      :  REACTION, STREAM, BLOCK, and DESIGN-SPEC"));
 }
 
+// The output unit has each line whole; the terminal has the same lines, each cut to 80 characters.
+TEST_F(NameChecksTest, LongLinesAreWrittenWholeAndShownCutOnTheTerminal) {
+  for (const HDKIND kind :
+       {HDKIND::measurement, HDKIND::calculator_block, HDKIND::transfer_block, HDKIND::design_spec})
+    object("M1", kind);
+  Word level = top_level();
+  for (int k = 0; k < 5; ++k) level = standin::add_level("LEVEL" + std::to_string(k) + "XX", level);
+  object("A(1)", HDKIND::block, level);
+  declare_components({});
+
+  EXPECT_EQ(IU_DUP_BLKS(0), 2);
+  EXPECT_THAT(
+      output(),
+      ElementsAre("", "      Duplicate object name(s) in TOP HIERARCHY",
+                  "         M1      :  MEASUREMENT BLOCK, CALCULATOR BLOCK, TRANSFER BLOCK, and DESIGN-SPEC",
+                  "",
+                  "      Invalid EO object name(s) in LEVEL0XX.LEVEL1XX.LEVEL2XX.LEVEL3XX.LEVEL4XX HIERARCHY",
+                  "         A(1)    : BLOCK", "",
+                  "      Object names cannot contain these characters: *. !\"#%&'?@\\^`|~_[]()<>{}",
+                  "      Component names cannot contain these characters: *. !\"#%&'?@\\^`|~_"));
+  EXPECT_THAT(
+      terminal(),
+      ElementsAre("", "      Duplicate object name(s) in TOP HIERARCHY",
+                  "         M1      :  MEASUREMENT BLOCK, CALCULATOR BLOCK, TRANSFER BLOCK, and DES", "",
+                  "      Invalid EO object name(s) in LEVEL0XX.LEVEL1XX.LEVEL2XX.LEVEL3XX.LEVEL4XX",
+                  "         A(1)    : BLOCK", "",
+                  "      Object names cannot contain these characters: *. !\"#%&'?@\\^`|~_[]()<>{}",
+                  "      Component names cannot contain these characters: *. !\"#%&'?@\\^`|~_"));
+}
+
 TEST_F(NameChecksTest, SixComponentNamesFillALine) {
   declare_components({"A*", "B*", "C*", "D*", "E*", "F*", "G*"});
   EXPECT_EQ(IU_DUP_BLKS(0), 7);

@@ -150,6 +150,21 @@ TEST_F(GroupPairsTest, SensorVariablesCountForTheBlockOnly) {
   EXPECT_EQ(Record{list}.word(0), 0);
 }
 
+// A group may list a variable that the table no longer counts, though its row still holds the mark, or a
+// number that was never a row; the table is not read for either.
+TEST_F(GroupPairsTest, AMemberOutsideTheTableIsPassedOver) {
+  constexpr Word kFarBeyond = Word{1} << 40;
+  const Word inside = member(here);
+  const Word beyond = member(here);
+  const Word made = group({beyond, 0, kFarBeyond, -kFarBeyond, inside});
+  --Record{flowsheet_options().variables_id()}.word(1);
+  Word list = 0;
+  Word total = 0;
+  IU_GETCNTRVG(level, list, total);
+  EXPECT_EQ(total, 1);
+  EXPECT_THAT(Record{list}.words(0, 4), ElementsAre(inside, made, 0, 0));
+}
+
 TEST_F(GroupPairsTest, TheCollectedListGrowsByDoubling) {
   std::vector<Word> members;
   for (int k = 0; k < 11; ++k) members.push_back(member(here, k % 2 + 1));
