@@ -90,21 +90,47 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
 }
 
 TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {
-  feed("A B D E-1,2 <F> G_H");
-  IU_GETITM(4);
-  const std::vector<Word> classes(DMS_LEX, DMS_LEX + 256);
-  IU_TOPUNC(code_of(labelled));
-  statements(unlabelled, "      X = 1E & ;");
-  IU_TOPUNC(0);
-  EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes);
-  EXPECT_EQ(scanned(), "1:B 1:D 1:E-1,2 11:F 1:G 1:H |");
+  // In-line Fortran taken between two items of a line; the first item stays in the window.
+  const Case cases[] = {
+      {"A B D E-1,2 <F> G_H", "1:B 1:D 1:E-1,2 11:F 1:G 1:H |", {1}},
+      {"A=B 'C'", "9:= 1:B 2:C |"},
+      {"A\nB", "| 6:B |"},
+  };
+  for (const Case& c : cases) {
+    restart();
+    feed(c.text);
+    for (const Word slot : one_to(kLastSlot)) LITEM(slot).consume();
+    IU_GETITM(4);
+    const std::vector<Word> classes(DMS_LEX, DMS_LEX + 256);
+    IU_TOPUNC(code_of(labelled));
+    statements(unlabelled, "      X = 1E & ;");
+    IU_TOPUNC(0);
+    EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes) << c.text;
+    EXPECT_EQ(scanned(), c.items) << c.text;
+    EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
 }
 
-TEST_F(InlineFortran, LeavesTheParagraphAsItWas) {
+TEST_F(InlineFortran, LeavesTheUnderscoreAsTheParagraphLastSavedIt) {
   feed("EBS\n '    X' A_B\nNEXT A_B");
   IU_GETITM(3);  // Takes the paragraph's word and the end of its line.
   statements(unlabelled, "      Y");
-  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A 1:B |");
+  // Entering saved the underscore as a letter, and NEXT gives back the class saved last.
+  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A_B |");
+}
+
+TEST_F(InlineFortran, TheUnderscoreGetsBackTheClassSavedLast) {
+  using enum CharacterClass;
+  const std::pair<std::vector<Word>, CharacterClass> cases[] = {
+      {{-1}, letter}, {{-1, -2}, other},        {{-1, -1, -2}, letter},
+      {{2}, dollar},  {{-1, 2, 0, -2}, letter}, {{2, 0, -2}, other},
+  };
+  for (const auto& [modes, underscore] : cases) {
+    restart();
+    for (const Word mode : modes) IU_TOPUNC(mode);
+    EXPECT_EQ(scanner().class_of('_'), underscore) << testing::PrintToString(modes);
+    IU_TOPUNC(0);
+  }
 }
 
 TEST_F(InlineFortran, UsesOfALabelMustAgree) {

@@ -28,7 +28,9 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" Ab", "1:A 1:B |"},
       {" " + std::string(254, 'A') + "=", "2:" + std::string(254, 'A') + " 9:= |"},
       {"C " + std::string(78, 'X'), "7:C " + std::string(78, 'X')},
-      {"EBS A_B '    X'\nEBSC\nNEXT A_B '    X'", "6:EBS 1:A_B 2:X | 6:EBSC | 6:NEXT 1:A 1:B |", {1}},
+      {"EBS A_B '    X'\nNEXT A_B '    X'", "6:EBS 1:A_B 2:X | 6:NEXT 1:A 1:B |", {1}},
+      // The second paragraph's save finds the underscore a letter, and that is the class it gives back.
+      {"EBS A_B\nEBSC\nNEXT A_B", "6:EBS 1:A_B | 6:EBSC | 6:NEXT 1:A_B |"},
 
       {" ,A", "1:A |", {1}},
       {" '\xFF\xFE\xEF' \xFF", "2:~~~ |", {1}},
