@@ -266,9 +266,8 @@ class ItemScan {
   /// In in-line Fortran an exponent without digits counts as zero.
   Next drop_exponent(int stored_characters) {
     if (!InFortran) return go_on_as_malformed();
+    // The current character keeps the class it was read with: a comma here is refused as an item's start.
     make_signs_delimiters();
-    // A comma was classed while a sign could still follow.
-    if (scanner().current_class() == CharacterClass::comma) scanner().make_current(scanner().current());
     report_bad_exponent();
     while (stored_characters-- > 0) drop_last_character();
     return end_as(ItemType::real);

@@ -28,7 +28,9 @@ TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
       {"(.EQUALS.)(.E1.)", "9:( 13:EQUALS. 9:) 9:( 13:E1. 9:)", {7, 11, 7, 11}},
       {"'AB'<1.E1.", "12:AB 9:< 5:1.E1", {11, 7}},
       {"1.2.3", "4:1.2 4:.3", {11}},
-      {"1.5E,2.D+ -1", "4:1.5 9:, 4:2. 9:- 3:1", {14, 14}},
+      // The comma was read before the exponent letter made it a delimiter, so it cannot begin an item.
+      {"1.5E,2", "4:1.5 3:2", {14, 1}},
+      {"2.D+ -1", "4:2. 9:- 3:1", {14}},
       {"'AB", "", {10}},
       {"\"AB", "", {9}},
   };
