@@ -94,7 +94,7 @@ class ItemScan {
     using enum ScanAction;
     switch (action) {
       case store: return Next::go_on;
-      case drop: scanner().drops_current() = 1; return Next::go_on;
+      case drop: return drop_current();
       case clear: LEXCLR(item_.text); return Next::go_on;
       case blank_first: put_code(item_.text.data(), 1, ' '); return Next::go_on;
       case continue_text: LEXBK2(); return Next::go_on;
@@ -155,6 +155,16 @@ class ItemScan {
   }
 
   void consume() { advance(item_.text.data(), InFortran); }
+
+  /// A slash takes the line end after it into itself, but a statement of in-line Fortran ends with its line.
+  Next drop_current() {
+    if (InFortran && state_ == ScanState::after_slash &&
+        scanner().current_class() == CharacterClass::line_end) {
+      return end_as(ItemType::delimiter);
+    }
+    scanner().drops_current() = 1;
+    return Next::go_on;
+  }
 
   Next end_as(ItemType type) {
     item_.type = type;

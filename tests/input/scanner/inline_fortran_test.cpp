@@ -60,6 +60,27 @@ TEST_F(InlineFortran, StatementsFollowTheirColumns) {
   EXPECT_EQ(compile_progress().statement_number(), 2);
 }
 
+TEST_F(InlineFortran, AStatementEndsWithItsLine) {
+  const Case cases[] = {
+      {"      DATA ZERO,TWO/0.D0,2.D0/\n      X = 1",
+       "1:DATA 1:ZERO 9:, 1:TWO 9:/ 5:0.D0 9:, 5:2.D0 9:/ | 1:X 9:= 3:1 |"},
+      {"      DATA A/1/\n     &  ,B/2/", "1:DATA 1:A 9:/ 3:1 9:/ 9:, 1:B 9:/ 3:2 9:/ |"},
+      {"      SRNAME = ' '\n      S = '  ' // 'AB'", "1:SRNAME 9:= 12: | 1:S 9:= 12: 9:/ 9:/ 12:AB |"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(statements(unlabelled, c.text), c.items) << c.text;
+}
+
+TEST_F(InlineFortran, ABlankTextKeepsItsLength) {
+  host::enter_fortran(unlabelled, "      X = ' '");
+  std::vector<std::pair<Word, std::string>> texts;
+  host::scan_to_end(10, [&](const Item& item) {
+    if (item.type() == ItemType::fortran_text)
+      texts.emplace_back(item.length(), unpack(item.text()).substr(0, 1));
+  });
+  IU_TOPUNC(0);
+  EXPECT_THAT(texts, ElementsAre(std::pair<Word, std::string>{1, " "}));
+}
+
 TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
   const Word other = host::store_fortran_lines("      B\n      C", StoredLine::kLabelledTag);
   const Word first = host::store_fortran_lines("      A", StoredLine::kUnlabelledTag, other);
