@@ -206,6 +206,14 @@ TEST(Tokens, FollowDelimitersAndQuotes) {
   EXPECT_EQ(quote, '\'');
   EXPECT_THAT(tokens(" C' D"), ElementsAre(" C'", "D"));
   EXPECT_EQ(quote, 0);
+
+  // An unclosed quote puts the position one past the line's end.
+  Word start = 0, last = 1;
+  IU_ANXTOK("X'AB", start, last, quote, 4);
+  EXPECT_THAT(std::vector({start, last}), ElementsAre(2, 5));
+  start = last = 0;
+  IU_ANXTOK("A B", start, last, quote, 3);
+  EXPECT_THAT(std::vector({start, last}), ElementsAre(1, 4));
 }
 
 }  // namespace
