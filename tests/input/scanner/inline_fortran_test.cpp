@@ -186,7 +186,10 @@ TEST_F(InlineFortran, CommonAndIncludeLinesAreFound) {
   };
   for (const char* text : {"      COMMON/X/ A", "  common a", " #Include \"x\""})
     EXPECT_EQ(found(text), 1) << text;
-  for (const char* text : {" ACOMMON X", "C COMMON A", "*#include", " ! COMMON A", " COMMONS = 1"}) {
+  // Nothing follows a COMMON that ends in column 80.
+  for (const std::string& text :
+       std::vector<std::string>{" ACOMMON X", "C COMMON A", "*#include", " ! COMMON A", " COMMONS = 1",
+                                std::string(74, ' ') + "COMMON/X/"}) {
     EXPECT_EQ(found(text), 0) << text;
   }
   EXPECT_EQ(found(" COMMON A", StoredLine::kLabelledTag), 0);
