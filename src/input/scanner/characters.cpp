@@ -54,9 +54,9 @@ struct Borrowed {
   std::array<Word, 10> brackets{};
   std::size_t bracket_count = 0;
   std::optional<Word> colon;
-  /// Its class outside both.
-  std::optional<CharacterClass> plain_underscore;
-  bool underscore_is_letter = false;
+  /// One place: each save overwrites it, so after two saves in a row the class given back is the one that
+  /// the first save set.
+  std::optional<CharacterClass> underscore;
 } borrowed;
 
 CharacterSet character_set() {
@@ -92,16 +92,13 @@ void assign_classes(CharacterSet set) {
   state.class_of(end_of_input_code()) = input_end;
 }
 
-void remember_plain_underscore() {
-  if (!borrowed.underscore_is_letter && !scanner().in_fortran()) {
-    borrowed.plain_underscore = scanner().class_of(kUnderscore);
-  }
+void lend_underscore(CharacterClass as) {
+  borrowed.underscore = scanner().class_of(kUnderscore);
+  scanner().class_of(kUnderscore) = as;
 }
 
-void restore_underscore() {
-  if (!borrowed.plain_underscore) return;
-  const CharacterClass outside_fortran = borrowed.underscore_is_letter ? letter : *borrowed.plain_underscore;
-  scanner().class_of(kUnderscore) = scanner().in_fortran() ? dollar : outside_fortran;
+void give_back_underscore() {
+  if (borrowed.underscore) scanner().class_of(kUnderscore) = *borrowed.underscore;
 }
 
 void suspend_keyword_input() {
@@ -121,8 +118,7 @@ void suspend_keyword_input() {
   }
   borrowed.colon = first_code_of(colon);
   if (borrowed.colon) state.class_of(*borrowed.colon) = special;
-  remember_plain_underscore();
-  state.class_of(kUnderscore) = dollar;
+  lend_underscore(dollar);
 }
 
 void resume_keyword_input() {
@@ -138,7 +134,7 @@ void resume_keyword_input() {
     state.class_of(code) = bracket;
   }
   if (borrowed.colon) state.class_of(*borrowed.colon) = colon;
-  restore_underscore();
+  give_back_underscore();
 }
 
 }  // namespace
@@ -184,12 +180,9 @@ void IU_TOPUNC(const Word& mode) noexcept {
     restore_signs();
     if (state.in_fortran()) resume_keyword_input();
   } else if (mode == kUnderscoreIsLetter) {
-    remember_plain_underscore();
-    borrowed.underscore_is_letter = true;
-    state.class_of(kUnderscore) = letter;
+    lend_underscore(letter);
   } else if (mode == kUnderscoreAsBefore) {
-    borrowed.underscore_is_letter = false;
-    restore_underscore();
+    give_back_underscore();
   }
 }
 

@@ -94,7 +94,7 @@ class ItemScan {
     using enum ScanAction;
     switch (action) {
       case store: return Next::go_on;
-      case drop: scanner().drops_current() = 1; return Next::go_on;
+      case drop: return drop_current();
       case clear: LEXCLR(item_.text); return Next::go_on;
       case blank_first: put_code(item_.text.data(), 1, ' '); return Next::go_on;
       case continue_text: LEXBK2(); return Next::go_on;
@@ -155,6 +155,16 @@ class ItemScan {
   }
 
   void consume() { advance(item_.text.data(), InFortran); }
+
+  /// A slash takes the line end after it into itself, but a statement of in-line Fortran ends with its line.
+  Next drop_current() {
+    if (InFortran && state_ == ScanState::after_slash &&
+        scanner().current_class() == CharacterClass::line_end) {
+      return end_as(ItemType::delimiter);
+    }
+    scanner().drops_current() = 1;
+    return Next::go_on;
+  }
 
   Next end_as(ItemType type) {
     item_.type = type;
@@ -266,9 +276,8 @@ class ItemScan {
   /// In in-line Fortran an exponent without digits counts as zero.
   Next drop_exponent(int stored_characters) {
     if (!InFortran) return go_on_as_malformed();
+    // The current character keeps the class it was read with: a comma here is refused as an item's start.
     make_signs_delimiters();
-    // A comma was classed while a sign could still follow.
-    if (scanner().current_class() == CharacterClass::comma) scanner().make_current(scanner().current());
     report_bad_exponent();
     while (stored_characters-- > 0) drop_last_character();
     return end_as(ItemType::real);

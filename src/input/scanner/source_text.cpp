@@ -17,7 +17,10 @@ bool shares_storage(const StoredLine& line) {
   for (char& character : text) character = static_cast<char>(IU_ICHUPP(character));
   if (text.front() == 'C' || text.front() == '*') return false;
 
-  text = text.substr(0, text.find('!')) + ' ';
+  // A trailing comment is blanked, so that the line keeps its 80 columns.
+  if (const std::size_t comment = text.find('!'); comment != kNotFound) {
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(comment), text.end(), ' ');
+  }
   if (text.find("#INCLUDE") != kNotFound) return true;
   text.erase(0, text.find_first_not_of(' '));
   return text.starts_with("COMMON/") || text.starts_with("COMMON ");

@@ -30,6 +30,14 @@ bool text_has_failed() {
   return scanner().in_fortran() && scanner().text_location() != 0 && compile_progress().failed();
 }
 
+/// A quoted text of in-line Fortran may be blank, as ' ' is. Where its first word has room after the text,
+/// NULs fill that room in place of blanks, so that the slot does not pass for an empty one.
+void keep_blank_text_visible(const Item& item) {
+  for (Word position = item.length() + 1; position <= kCharactersPerWord; ++position) {
+    put_code(item.slot_text().data(), position, 0);
+  }
+}
+
 void scan_into_scratch() {
   const Item scratch = window().scratch();
   const ItemFields item{scratch.type(), window().scratch_text(), scratch.length(), scratch.integer(),
@@ -47,6 +55,7 @@ void scan_into_scratch() {
     item.length = scanner().item_length();
     if (scratch.is_empty()) item.text.front() = 0;  // Or it would pass for an empty slot.
   }
+  if (item.type == ItemType::fortran_text && scratch.is_empty()) keep_blank_text_visible(scratch);
 }
 
 void refill(const Item& slot) {

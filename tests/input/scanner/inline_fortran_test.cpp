@@ -28,7 +28,9 @@ TEST_F(InlineFortran, ExpressionsAreCutIntoItems) {
       {"(.EQUALS.)(.E1.)", "9:( 13:EQUALS. 9:) 9:( 13:E1. 9:)", {7, 11, 7, 11}},
       {"'AB'<1.E1.", "12:AB 9:< 5:1.E1", {11, 7}},
       {"1.2.3", "4:1.2 4:.3", {11}},
-      {"1.5E,2.D+ -1", "4:1.5 9:, 4:2. 9:- 3:1", {14, 14}},
+      // The comma was read before the exponent letter made it a delimiter, so it cannot begin an item.
+      {"1.5E,2", "4:1.5 3:2", {14, 1}},
+      {"2.D+ -1", "4:2. 9:- 3:1", {14}},
       {"'AB", "", {10}},
       {"\"AB", "", {9}},
   };
@@ -56,6 +58,27 @@ TEST_F(InlineFortran, StatementsFollowTheirColumns) {
       "1:X 9:= 3:1 9:+ 3:2 | 1:Y 1:Z |");
   EXPECT_THAT(std::vector(lines.words().begin(), lines.words().end()), ElementsAre(2, 6));
   EXPECT_EQ(compile_progress().statement_number(), 2);
+}
+
+TEST_F(InlineFortran, AStatementEndsWithItsLine) {
+  const Case cases[] = {
+      {"      DATA ZERO,TWO/0.D0,2.D0/\n      X = 1",
+       "1:DATA 1:ZERO 9:, 1:TWO 9:/ 5:0.D0 9:, 5:2.D0 9:/ | 1:X 9:= 3:1 |"},
+      {"      DATA A/1/\n     &  ,B/2/", "1:DATA 1:A 9:/ 3:1 9:/ 9:, 1:B 9:/ 3:2 9:/ |"},
+      {"      SRNAME = ' '\n      S = '  ' // 'AB'", "1:SRNAME 9:= 12: | 1:S 9:= 12: 9:/ 9:/ 12:AB |"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(statements(unlabelled, c.text), c.items) << c.text;
+}
+
+TEST_F(InlineFortran, ABlankTextKeepsItsLength) {
+  host::enter_fortran(unlabelled, "      X = ' '");
+  std::vector<std::pair<Word, std::string>> texts;
+  host::scan_to_end(10, [&](const Item& item) {
+    if (item.type() == ItemType::fortran_text)
+      texts.emplace_back(item.length(), unpack(item.text()).substr(0, 1));
+  });
+  IU_TOPUNC(0);
+  EXPECT_THAT(texts, ElementsAre(std::pair<Word, std::string>{1, " "}));
 }
 
 TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
@@ -90,21 +113,47 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
 }
 
 TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {
-  feed("A B D E-1,2 <F> G_H");
-  IU_GETITM(4);
-  const std::vector<Word> classes(DMS_LEX, DMS_LEX + 256);
-  IU_TOPUNC(code_of(labelled));
-  statements(unlabelled, "      X = 1E & ;");
-  IU_TOPUNC(0);
-  EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes);
-  EXPECT_EQ(scanned(), "1:B 1:D 1:E-1,2 11:F 1:G 1:H |");
+  // In-line Fortran taken between two items of a line; the first item stays in the window.
+  const Case cases[] = {
+      {"A B D E-1,2 <F> G_H", "1:B 1:D 1:E-1,2 11:F 1:G 1:H |", {1}},
+      {"A=B 'C'", "9:= 1:B 2:C |"},
+      {"A\nB", "| 6:B |"},
+  };
+  for (const Case& c : cases) {
+    restart();
+    feed(c.text);
+    for (const Word slot : one_to(kLastSlot)) LITEM(slot).consume();
+    IU_GETITM(4);
+    const std::vector<Word> classes(DMS_LEX, DMS_LEX + 256);
+    IU_TOPUNC(code_of(labelled));
+    statements(unlabelled, "      X = 1E & ;");
+    IU_TOPUNC(0);
+    EXPECT_EQ(std::vector(DMS_LEX, DMS_LEX + 256), classes) << c.text;
+    EXPECT_EQ(scanned(), c.items) << c.text;
+    EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
 }
 
-TEST_F(InlineFortran, LeavesTheParagraphAsItWas) {
+TEST_F(InlineFortran, LeavesTheUnderscoreAsTheParagraphLastSavedIt) {
   feed("EBS\n '    X' A_B\nNEXT A_B");
   IU_GETITM(3);  // Takes the paragraph's word and the end of its line.
   statements(unlabelled, "      Y");
-  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A 1:B |");
+  // Entering saved the underscore as a letter, and NEXT gives back the class saved last.
+  EXPECT_EQ(scanned(), "2:X 1:A_B | 6:NEXT 1:A_B |");
+}
+
+TEST_F(InlineFortran, TheUnderscoreGetsBackTheClassSavedLast) {
+  using enum CharacterClass;
+  const std::pair<std::vector<Word>, CharacterClass> cases[] = {
+      {{-1}, letter}, {{-1, -2}, other},        {{-1, -1, -2}, letter},
+      {{2}, dollar},  {{-1, 2, 0, -2}, letter}, {{2, 0, -2}, other},
+  };
+  for (const auto& [modes, underscore] : cases) {
+    restart();
+    for (const Word mode : modes) IU_TOPUNC(mode);
+    EXPECT_EQ(scanner().class_of('_'), underscore) << testing::PrintToString(modes);
+    IU_TOPUNC(0);
+  }
 }
 
 TEST_F(InlineFortran, UsesOfALabelMustAgree) {
@@ -137,7 +186,10 @@ TEST_F(InlineFortran, CommonAndIncludeLinesAreFound) {
   };
   for (const char* text : {"      COMMON/X/ A", "  common a", " #Include \"x\""})
     EXPECT_EQ(found(text), 1) << text;
-  for (const char* text : {" ACOMMON X", "C COMMON A", "*#include", " ! COMMON A", " COMMONS = 1"}) {
+  // Nothing follows a COMMON that ends in column 80.
+  for (const std::string& text :
+       std::vector<std::string>{" ACOMMON X", "C COMMON A", "*#include", " ! COMMON A", " COMMONS = 1",
+                                std::string(74, ' ') + "COMMON/X/"}) {
     EXPECT_EQ(found(text), 0) << text;
   }
   EXPECT_EQ(found(" COMMON A", StoredLine::kLabelledTag), 0);
@@ -157,6 +209,14 @@ TEST(Tokens, FollowDelimitersAndQuotes) {
   EXPECT_EQ(quote, '\'');
   EXPECT_THAT(tokens(" C' D"), ElementsAre(" C'", "D"));
   EXPECT_EQ(quote, 0);
+
+  // An unclosed quote puts the position one past the line's end.
+  Word start = 0, last = 1;
+  IU_ANXTOK("X'AB", start, last, quote, 4);
+  EXPECT_THAT(std::vector({start, last}), ElementsAre(2, 5));
+  start = last = 0;
+  IU_ANXTOK("A B", start, last, quote, 3);
+  EXPECT_THAT(std::vector({start, last}), ElementsAre(1, 4));
 }
 
 }  // namespace

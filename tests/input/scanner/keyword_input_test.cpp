@@ -28,7 +28,9 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" Ab", "1:A 1:B |"},
       {" " + std::string(254, 'A') + "=", "2:" + std::string(254, 'A') + " 9:= |"},
       {"C " + std::string(78, 'X'), "7:C " + std::string(78, 'X')},
-      {"EBS A_B '    X'\nEBSC\nNEXT A_B '    X'", "6:EBS 1:A_B 2:X | 6:EBSC | 6:NEXT 1:A 1:B |", {1}},
+      {"EBS A_B '    X'\nNEXT A_B '    X'", "6:EBS 1:A_B 2:X | 6:NEXT 1:A 1:B |", {1}},
+      // The second paragraph's save finds the underscore a letter, and that is the class it gives back.
+      {"EBS A_B\nEBSC\nNEXT A_B", "6:EBS 1:A_B | 6:EBSC | 6:NEXT 1:A_B |"},
 
       {" ,A", "1:A |", {1}},
       {" '\xFF\xFE\xEF' \xFF", "2:~~~ |", {1}},
@@ -85,16 +87,34 @@ TEST_F(KeywordInput, LinesMayBearAnyNumber) {
 }
 
 TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
-  feed("'ABCDEFG\n HIJ'");
-  std::vector<Word> text(2);
-  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
-  Real real = 0;
-  message_context().ignoring() = Ignoring::paragraph;
-  while (type != code_of(ItemType::long_word))
-    IU_NXTITM(2, type, text.data(), length, whole, real, number, level);
-  EXPECT_EQ(unpack(text), "ABCDEFGH");
-  EXPECT_EQ(length, 8);
-  EXPECT_EQ(message_context().ignoring(), Ignoring::paragraph);
+  struct Cut {
+    std::string input;
+    Word capacity;
+    ItemType type;
+    std::string text;
+    Word length;
+  };
+  // A whole line counts 256 characters only where it has room for them.
+  const Cut cuts[] = {
+      {"'ABCDEFG\n HIJ'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {"C ABCDEFGHIJKLM", 2, ItemType::whole_line, "C ABCDEF", 8},
+      {"C ABCDEFGHIJKLM", 10, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 40), 40},
+      {"C ABCDEFGHIJKLM", 200, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 800), 256},
+  };
+  for (const Cut& cut : cuts) {
+    restart();
+    feed(cut.input);
+    std::vector<Word> text(static_cast<std::size_t>(cut.capacity));
+    Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+    Real real = 0;
+    message_context().ignoring() = Ignoring::paragraph;
+    for (int call = 0; call < 5 && type != code_of(cut.type); ++call)
+      IU_NXTITM(cut.capacity, type, text.data(), length, whole, real, number, level);
+    EXPECT_EQ(type, code_of(cut.type)) << cut.capacity;
+    EXPECT_EQ(unpack(text), cut.text) << cut.capacity;
+    EXPECT_EQ(length, cut.length) << cut.capacity;
+    EXPECT_EQ(message_context().ignoring(), Ignoring::paragraph);
+  }
 }
 
 TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {

@@ -138,5 +138,14 @@ TEST_F(SentenceTables, AnUnknownModelOrKindIsReportedEveryTime) {
   }
 }
 
+TEST_F(SentenceTables, CommonRowsWithFewerColumnsLeaveTheRestEmpty) {
+  tables().block_models() = define_models(5);
+  standin::define_table(kCommon + 3, {3}, {{{1, "OPTIONS"}}});
+  system_definition().word(21) = kCommon + 3;
+
+  EXPECT_EQ(request(-1, "WRM"), 0);
+  EXPECT_THAT(sentences(), ElementsAre("OPTIONS 0", "PARAM 3", "PROFILE 4", "RESULTS 5"));
+}
+
 }  // namespace
 }  // namespace flowdeck
