@@ -264,7 +264,9 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   const Resolved global = resolve("CODED CODED=CODED OWNER=OWNER");
   EXPECT_EQ(global.units_type, kPressure);
   EXPECT_EQ(global.unit_index, 2);
-  EXPECT_EQ(Record{global.units_label_record}.field<Name>(0), Name{});
+  // GETAB fills the label record with the label of the unit it finds.
+  EXPECT_EQ(Record{global.units_label_record}.field<UnitLabel>(0), UnitLabel{"PSI"});
+  EXPECT_THAT(Record{global.units_label_record}.words(4, 4), testing::Each(kBlankWord));
 }
 
 TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {
