@@ -101,9 +101,11 @@ TEST_F(ReactionVariables, ACustomReactionNamesItsVariable) {
   named.release();
   description.release();
 
+  // The name is marked with the engine's quote character; the reaction's ID with double quotes.
+  message_context().quote() = '\'';
   resolved(Description{64}.integer(1, custom).text(2, "MOD-VAR").text(5, "K2"));
   EXPECT_THAT(messages(), ElementsAre(IsMessage("GETADD", 31, Severity::severe,
-                                                "\"K2\" IS AN INVALID NAME/ID IN REACTION: \"R1 \"")));
+                                                "'K2' IS AN INVALID NAME/ID IN REACTION: \"R1 \"")));
 
   const Resolved by_sentence = resolved(of(50, custom).text(2, "MOD-VAR").text(3, "K"));
   EXPECT_EQ(by_sentence.error, 1);
