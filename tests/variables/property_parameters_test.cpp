@@ -124,7 +124,8 @@ TEST_F(PropertyParameters, AParameterWithoutElementRowGivesAllItsElements) {
   EXPECT_THAT(Record{all.element}.words(), ElementsAre(0, 0, 0, 0, 0));
   const auto reals_in_slot = [](Real slot) {
     const std::vector<Word> ids = standin::live_record_ids();
-    const auto id = std::ranges::find(ids, static_cast<Word>(slot + 0.1), [](Word each) { return each % id_base(); });
+    const auto id =
+        std::ranges::find(ids, static_cast<Word>(slot + 0.1), [](Word each) { return each % id_base(); });
     return id != ids.end() ? RealRecord{*id}.reals() : std::span<Real>{};
   };
   EXPECT_THAT(reals_in_slot(all.factor), ElementsAre(1.0, 1.0, 1.0, 1.0, 1.0));
