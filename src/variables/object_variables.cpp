@@ -235,14 +235,14 @@ Outcome resolve_in_paragraph(Resolution& resolution, const ParagraphType& paragr
   return address_by_sentence(resolution, call);
 }
 
-/// An object whose units are coded: the units-coded variable's object, or a property list.
 /// A units code is a units type, or a type and the number of a unit of the user's units table. The label
-/// record receives that unit's name.
+/// record receives the unit's name: the one that GETAB finds for a type, or the one that the code names.
 void apply_units_code(Resolution& resolution, Word code, const Record& labels) {
   ResolvedVariable& variable = resolution.variable;
   if (code < kCodeFlag) {
     variable.units_type = code;
     find_units(resolution);
+    labels.field<UnitLabel>(0) = resolution.units_label;
     return;
   }
   variable.units_type = type_of_code(code);

@@ -69,7 +69,7 @@ Outcome report_unknown_reaction_kind(Word kind) {
 }
 
 void report_unknown_reaction_variable(const std::string& name, const Name& reaction) {
-  Reporter{"GETADD", Level::system}.report(31, Severity::severe, line(in_quotes(name)),
+  Reporter{"GETADD", Level::system}.report(31, Severity::severe, line(marked(name)),
                                            line(" IS AN INVALID NAME/ID IN REACTION: ", in_quotes(reaction)));
 }
 

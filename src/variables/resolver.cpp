@@ -76,7 +76,7 @@ class ObjectsLevel {
   ObjectsLevel(Word type, Word object) {
     if (object == 0 || !contains(kTypesInObjectsLevel, type)) return;
     const Word container = container_of(object);
-    if (container != 0 && container != current_level()) entered_.emplace(container);
+    if (container != current_level()) entered_.emplace(container);
   }
 
  private:

@@ -109,10 +109,9 @@ void find_units(Resolution& resolution) {
       named = true;
     }
   }
-  if (!named) {
-    if (units_type == 0) {
-      unit = FoundUnit{};
-    } else if (variable.type == kUnitsCoded) {
+  // Without a units type there are no units; a label that was named and not found stays as it was.
+  if (!named && units_type != 0) {
+    if (variable.type == kUnitsCoded) {
       units_of_coded_object(resolution, unit);
     } else {
       unit.label = UnitLabel{};

@@ -264,7 +264,16 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   const Resolved global = resolve("CODED CODED=CODED OWNER=OWNER");
   EXPECT_EQ(global.units_type, kPressure);
   EXPECT_EQ(global.unit_index, 2);
-  EXPECT_EQ(Record{global.units_label_record}.field<Name>(0), Name{});
+  // GETAB fills the label record with the label of the unit it finds.
+  EXPECT_EQ(Record{global.units_label_record}.field<UnitLabel>(0), UnitLabel{"PSI"});
+  EXPECT_THAT(Record{global.units_label_record}.words(4, 4), testing::Each(kBlankWord));
+
+  // A code of 0 gives no units: a unit that the description names and GETAB does not know stays the label.
+  code.word(0) = 0;
+  const Resolved none = resolve("CODED CODED=CODED OWNER=OWNER UOM=XYZ");
+  EXPECT_EQ(std::tuple(none.error, none.units_type, none.unit_index, none.factor), std::tuple(0, 0, 0, 1.0));
+  EXPECT_EQ(Record{none.units_label_record}.field<UnitLabel>(0), UnitLabel{"XYZ"});
+  EXPECT_THAT(messages().back(), IsMessage("GETAB", 1, Severity::warning, "UNIT \"XYZ \" IS NOT DEFINED"));
 }
 
 TEST_F(ObjectVariables, ACostBlockCountsItsPositionsThroughItsSentences) {

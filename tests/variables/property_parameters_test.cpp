@@ -2,6 +2,7 @@
 #include "shared/records/components.h"
 #include "shared/variable_access.h"
 #include "standin/flowsheet.h"
+#include "standin/store.h"
 #include "support/engine_test.h"
 
 namespace flowdeck {
@@ -119,6 +120,16 @@ TEST_F(PropertyParameters, AParameterWithoutElementRowGivesAllItsElements) {
   EXPECT_TRUE(is_record_id(all.type));
   EXPECT_THAT(Record{all.type}.words(), ElementsAre(52, 52, 52, 52, 52));
   EXPECT_THAT(Record{all.area}.words(), ElementsAre(2, 2, 2, 2, 2));
+  // All five vectors, as for any whole vector, so that a caller frees the real ones by their slots.
+  EXPECT_THAT(Record{all.element}.words(), ElementsAre(0, 0, 0, 0, 0));
+  const auto reals_in_slot = [](Real slot) {
+    const std::vector<Word> ids = standin::live_record_ids();
+    const auto id =
+        std::ranges::find(ids, static_cast<Word>(slot + 0.1), [](Word each) { return each % id_base(); });
+    return id != ids.end() ? RealRecord{*id}.reals() : std::span<Real>{};
+  };
+  EXPECT_THAT(reals_in_slot(all.factor), ElementsAre(1.0, 1.0, 1.0, 1.0, 1.0));
+  EXPECT_THAT(reals_in_slot(all.units_offset), ElementsAre(0.0, 0.0, 0.0, 0.0, 0.0));
   EXPECT_EQ(all.eo_name, 0);
   EXPECT_EQ(all.offset, 1 + 5 * 1);
 }

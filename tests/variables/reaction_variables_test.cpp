@@ -101,12 +101,39 @@ TEST_F(ReactionVariables, ACustomReactionNamesItsVariable) {
   named.release();
   description.release();
 
+  // The name is marked with the engine's quote character; the reaction's ID with double quotes.
+  message_context().quote() = '\'';
   resolved(Description{64}.integer(1, custom).text(2, "MOD-VAR").text(5, "K2"));
   EXPECT_THAT(messages(), ElementsAre(IsMessage("GETADD", 31, Severity::severe,
-                                                "\"K2\" IS AN INVALID NAME/ID IN REACTION: \"R1 \"")));
+                                                "'K2' IS AN INVALID NAME/ID IN REACTION: \"R1 \"")));
 
   const Resolved by_sentence = resolved(of(50, custom).text(2, "MOD-VAR").text(3, "K"));
   EXPECT_EQ(by_sentence.error, 1);
+}
+
+TEST_F(ReactionVariables, EachPartOfACustomNameIsCutTo64Characters) {
+  const Word custom = reaction(kCustomKind);
+  const std::string long_part = std::string(60, 'P') + "ABCDEFGH";
+  const std::string kept = long_part.substr(0, 64);
+  const struct {
+    const char* naming;
+    std::string first;
+    std::string second;
+    std::string name;
+  } cases[] = {
+      {"MOD-VAR", long_part, "X", "MODPARAM." + kept},
+      {"CLS-VAR", long_part, "X", "REACTION." + kept + ".X"},
+      {"RXN-VAR", "K1", long_part, "REACTION.K1." + kept},
+  };
+  for (const auto& [naming, first, second, name] : cases) {
+    Description description{64};
+    description.integer(1, custom).text(2, naming).text(5, first).text(6, second);
+    const Resolved named = resolve(description.make());
+    const Record record{named.variable_name};
+    EXPECT_EQ(trimmed(unpack(record.words(5, record.size() - 5))), name) << naming;
+    named.release();
+    description.release();
+  }
 }
 
 TEST_F(ReactionVariables, WhatIsNoReactionOrHasNoTableIsRejected) {

@@ -328,6 +328,15 @@ TEST_F(StreamVariables, TheUserUnitComesFromTheDescriptionOrTheGlobalSet) {
   standin::use_units_set("MET");
   const Resolved celsius = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP");
   EXPECT_EQ(std::tuple(celsius.unit_index, celsius.factor, celsius.units_offset), std::tuple(3, 1.0, 273.15));
+
+  // The engine completes a gauge unit of the set for the variable's units type: here unit 2, F.
+  const UnitsSetRow gauge_row = Table<UnitsSetRow>{glob2().global_units_set()}[kTemperature];
+  gauge_row.offset() = -99999;
+  gauge_row.label_index() = 4;
+  const Resolved gauge = resolve("STRMVAR STREAM=S1 VARIABLE=TEMP");
+  EXPECT_EQ(gauge.unit_index, 2);
+  EXPECT_DOUBLE_EQ(gauge.factor, kRankine);
+  EXPECT_DOUBLE_EQ(gauge.units_offset, 459.67 * kRankine);
 }
 
 }  // namespace
