@@ -8,18 +8,14 @@
 
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "host/delete_paragraph.h"
 #include "host/language.h"
 #include "shared/records/sentences.h"
 
 namespace flowdeck::host {
-
-/// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT").
-using Objects = std::set<std::pair<std::string, std::string>>;
 
 /// What the translators made, for the report at the end of the input, and what an edit named.
 struct Plant {
@@ -44,6 +40,8 @@ struct Translator {
   void (*translate)(const Paragraph& paragraph, Plant& plant) = nullptr;
   /// Whether it takes the paragraph after mode 1 packing rather than as entered.
   bool packed = false;
+  /// Whether the object that the heading names is one to read the paragraph for; reports it when not.
+  bool (*admits)(const Name& object) = nullptr;
 };
 
 /// The input text, and the text of an edit run of it.
