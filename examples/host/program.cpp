@@ -130,9 +130,8 @@ bool packed(const Paragraph& paragraph) {
 class Translators {
  public:
   Translators() {
-    add_sample_paragraphs(language_);
+    define_language(language_);
     for (const Translator& translator : kTranslators) {
-      if (translator.define) translator.define(language_);
       const PKWTable paragraphs{tables().paragraphs()};
       by_number_[paragraphs[paragraphs.find(Keyword{translator.keyword})].paragraph_number()] = &translator;
     }
@@ -233,6 +232,13 @@ bool drew_an_error() {
 }
 
 }  // namespace
+
+void define_language(Language& language) {
+  add_sample_paragraphs(language);
+  for (const Translator& translator : kTranslators) {
+    if (translator.define) translator.define(language);
+  }
+}
 
 Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
   start_engine();

@@ -52,6 +52,10 @@ struct Inputs {
 
 enum class Outcome : int { sound = 0, error = 1, unreadable = 2 };
 
+/// Defines in the running engine the paragraphs that run_inputs reads: the host's sample paragraphs and
+/// those of its translators.
+void define_language(Language& language);
+
 /// Starts the engine, runs the inputs through the library and prints what came of them to `out`, which is the
 /// standard output, where the engine's messages go too. The outcome is an error when a message of severity
 /// error or worse was written.

@@ -142,5 +142,22 @@ TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
   EXPECT_EQ(find_stream(Name{"FEDD"}), 0);
 }
 
+TEST_F(HostProgram, AFlowsheetSentenceThatWouldGiveABlockOrAStreamTwoOfAnythingIsRefused) {
+  run("FLOWSHEET\n"
+      "  BLOCK B1 IN=S1 OUT=B1\n"
+      "  BLOCK B1 IN=S4 OUT=S5\n"   // the block again
+      "  BLOCK B2 IN=S2 S2 OUT=S3\n"   // one stream into it twice
+      "  BLOCK B3 IN=S1 OUT=S6\n"   // a second destination
+      "  BLOCK B4 IN=B1 OUT=B1\n");  // a second source; the names of a block and a stream may be the same
+  EXPECT_THAT(messages_of("HOSTFLOW"),
+              ElementsAre("BLOCK \"B1\" IS CONNECTED ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"S2\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"S1\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"B1\" HAS A SOURCE ALREADY. SENTENCE IGNORED."));
+  for (const char* refused : {"S4", "S5", "S2", "S3", "S6"}) EXPECT_EQ(find_stream(Name{refused}), 0) << refused;
+  EXPECT_EQ(find_block(Name{"B2"}), 0);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 }  // namespace
 }  // namespace flowdeck
