@@ -46,7 +46,8 @@ std::string text_of(const Keyword& keyword) { return trimmed(keyword); }
 std::vector<KeywordWords> keywords_of(Word code) {
   std::vector<KeywordWords> words;
   if (code <= 0) return words;
-  for (const TKWRow row : read_table<TKWTable>(code)) words.push_back({text_of(row.keyword()), row.units_type()});
+  for (const TKWRow row : read_table<TKWTable>(code))
+    words.push_back({text_of(row.keyword()), row.units_type()});
   return words;
 }
 
@@ -55,11 +56,14 @@ std::vector<std::pair<std::string, std::vector<KeywordWords>>> chosen_forms(Word
   constexpr Word kBySubstreamKind = -1;
   std::vector<std::pair<std::string, std::vector<KeywordWords>>> forms;
   if (rule == kBySubstreamKind) {
-    const auto conventional = keywords_of(system_definition().substream_keywords(ComponentKind::conventional));
+    const auto conventional =
+        keywords_of(system_definition().substream_keywords(ComponentKind::conventional));
     forms = {{"MIXED", conventional}, {"CISOLID", conventional}};
   } else if (system_definition().variable_types() != 0) {
-    for (const VariableTypeRow row : read_table<Table<VariableTypeRow>>(system_definition().variable_types())) {
-      if (row.keyword_table() > 0) forms.emplace_back(text_of(row.keyword()), keywords_of(row.keyword_table()));
+    for (const VariableTypeRow row :
+         read_table<Table<VariableTypeRow>>(system_definition().variable_types())) {
+      if (row.keyword_table() > 0)
+        forms.emplace_back(text_of(row.keyword()), keywords_of(row.keyword_table()));
     }
   }
   return forms;
@@ -139,8 +143,8 @@ class Writer {
     const ParagraphWords* deletion = paragraph_named("DELETE");
     for (int sentence = choose(1, 4); sentence > 0 && deletion != nullptr; --sentence) {
       const SentenceWords& chosen = pick(deletion->sentences);
-      text += "  " + chosen.keyword + " " + names(2) + (chosen.keyword == "CONNECT" ? " IN=" + names(2) : "") +
-              "\n";
+      text += "  " + chosen.keyword + " " + names(2) +
+              (chosen.keyword == "CONNECT" ? " IN=" + names(2) : "") + "\n";
     }
     for (int paragraph = choose(0, 2); paragraph > 0; --paragraph) text += any_paragraph();
     return text;
@@ -184,7 +188,8 @@ class Writer {
     if (!chooser.empty()) text += words.keyword == "DEFINE" ? " " + name() + " " + chooser : " " + chooser;
     if (chooser.empty() && chance(3)) text += " " + name();
     if (words.keyword.ends_with("FLOW") || words.keyword.ends_with("FRAC")) {
-      return text + " " + pick(kComponents) + " " + pick(kNumbers) + (chance(2) ? " / " + std::string{pick(kComponents)} + " 1" : "") + "\n";
+      return text + " " + pick(kComponents) + " " + pick(kNumbers) +
+             (chance(2) ? " / " + std::string{pick(kComponents)} + " 1" : "") + "\n";
     }
     for (int item = keywords.empty() ? 0 : choose(0, 3); item > 0; --item) {
       const KeywordWords& keyword = pick(keywords);

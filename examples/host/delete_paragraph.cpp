@@ -111,9 +111,8 @@ constexpr std::array<Deletable, 15> kDeletables{{
 
 /// A spare row, or the CONNECT sentence, is no kind.
 const Deletable* deletable(Word sentence) {
-  const auto found = std::ranges::find(kDeletables, sentence, [](const Deletable& each) {
-    return code_of(each.sentence);
-  });
+  const auto found =
+      std::ranges::find(kDeletables, sentence, [](const Deletable& each) { return code_of(each.sentence); });
   return found != kDeletables.end() ? &*found : nullptr;
 }
 
@@ -206,7 +205,8 @@ Word add_delete_paragraph(Language& language) {
   Sentences sentences;
   for (Word row = 1; row <= code_of(kDeletables.back().sentence); ++row) {
     const Deletable* kind = deletable(row);
-    sentences.push_back({kind != nullptr ? kind->keyword : "SPARE-" + std::to_string(row), 0, {names("IDS")}});
+    sentences.push_back(
+        {kind != nullptr ? kind->keyword : "SPARE-" + std::to_string(row), 0, {names("IDS")}});
   }
   sentences.push_back({"CONNECT", 0, {{.keyword = "ID", .type = DataType::name}, names("IN"), names("OUT")}});
   return language.add_paragraph({.keyword = "DELETE", .sentences = sentences});

@@ -51,9 +51,9 @@ constexpr Reporter kReporter{"HOSTRUN"};
 /// The flowsheet makes the blocks and the streams, so a paragraph may only add to one it has.
 bool in_flowsheet(const char* kind, const Name& object, Word found) {
   if (found > 0) return true;
-  kReporter.report(3, Severity::severe, line(kind, " ", in_quotes(trimmed(object)), " IS NOT IN THE FLOWSHEET."),
-                   line("A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT."),
-                   line("PARAGRAPH IGNORED."));
+  kReporter.report(
+      3, Severity::severe, line(kind, " ", in_quotes(trimmed(object)), " IS NOT IN THE FLOWSHEET."),
+      line("A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT."), line("PARAGRAPH IGNORED."));
   return false;
 }
 
@@ -139,14 +139,12 @@ class Translators {
 
   /// Reads every paragraph of the text and hands each to its translator.
   void translate(std::string_view text, Plant& plant) const {
-    Reader reader{text, 0, [this](Word number, const Name& object) {
-                    const Translator* translator = of(number);
-                    return translator == nullptr || translator->admits == nullptr || translator->admits(object);
-                  }};
+    Reader reader{text, 0, [this](Word number, const Name& object) { return admits(number, object); }};
     while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
       Word id = paragraph->id();
       const Translator* translator = of(paragraph->number());
-      if (translator != nullptr && translator->translate != nullptr && (!translator->packed || packed(*paragraph))) {
+      if (translator != nullptr && translator->translate != nullptr &&
+          (!translator->packed || packed(*paragraph))) {
         translator->translate(*paragraph, plant);
       }
       if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
@@ -154,6 +152,11 @@ class Translators {
   }
 
  private:
+  bool admits(Word paragraph_number, const Name& object) const {
+    const Translator* translator = of(paragraph_number);
+    return translator == nullptr || translator->admits == nullptr || translator->admits(object);
+  }
+
   const Translator* of(Word paragraph_number) const {
     const auto found = by_number_.find(paragraph_number);
     return found != by_number_.end() ? found->second : nullptr;

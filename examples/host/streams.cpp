@@ -85,7 +85,8 @@ bool can_connect(const Name& block, std::span<const Name> inlets, std::span<cons
     kReporter.report(1, Severity::severe, line(fault), line("SENTENCE IGNORED."));
     return false;
   };
-  if (find_block(block) > 0) return refuse(joined("BLOCK ", in_quotes(trimmed(block)), " IS CONNECTED ALREADY."));
+  if (find_block(block) > 0)
+    return refuse(joined("BLOCK ", in_quotes(trimmed(block)), " IS CONNECTED ALREADY."));
   // Named twice in the sentence, it would have two.
   const auto taken = [](std::span<const Name> ends, const Name& stream, bool as_inlet) {
     const Word found = find_stream(stream);

@@ -118,12 +118,13 @@ TEST_F(HostProgram, AGaugePressureIsMeasuredFromTheAtmosphereAndAnUnknownUnitNam
   run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
       "STREAM FEED\n  SUBSTREAM MIXED TEMP=25 <C> PRES=0 <PSIG>\n"
       "STREAM P\n  SUBSTREAM MIXED TEMP=25 <C> PRES=3 <C>\n");
-  EXPECT_THAT(section("STREAMS"), ElementsAre("STREAM FEED", testing::_, "TOTAL       0             ",
-                                              "TEMP        298.15        ", "PRES        101325        ",
-                                              testing::_, "STREAM P", testing::_, testing::_,
-                                              "TEMP                      ", "PRES                      ",
-                                              testing::_));
-  EXPECT_THAT(messages_of("READER"), ElementsAre("\"C\" IS NOT A UNIT OF PRESSURE (PRES). SENTENCE IGNORED."));
+  EXPECT_THAT(
+      section("STREAMS"),
+      ElementsAre("STREAM FEED", testing::_, "TOTAL       0             ", "TEMP        298.15        ",
+                  "PRES        101325        ", testing::_, "STREAM P", testing::_, testing::_,
+                  "TEMP                      ", "PRES                      ", testing::_));
+  EXPECT_THAT(messages_of("READER"),
+              ElementsAre("\"C\" IS NOT A UNIT OF PRESSURE (PRES). SENTENCE IGNORED."));
   EXPECT_EQ(messages().front().input_line, 6);
 }
 
@@ -131,10 +132,12 @@ TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
   run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
       "STREAM FEDD\n  SUBSTREAM MIXED TEMP=25 <C> PRES=1E5\n"
       "BLOCK B2 HEATER\n  CONDITIONS 85 <C> 1.4E5\n");
-  constexpr const char* kEnding = " A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT. PARAGRAPH IGNORED.";
+  constexpr const char* kEnding =
+      " A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT. PARAGRAPH IGNORED.";
   // Nothing else is said of them: their sentences are not read.
-  EXPECT_THAT(messages_of("HOSTRUN"), ElementsAre(std::string{"STREAM \"FEDD\" IS NOT IN THE FLOWSHEET."} + kEnding,
-                                                  std::string{"BLOCK \"B2\" IS NOT IN THE FLOWSHEET."} + kEnding));
+  EXPECT_THAT(messages_of("HOSTRUN"),
+              ElementsAre(std::string{"STREAM \"FEDD\" IS NOT IN THE FLOWSHEET."} + kEnding,
+                          std::string{"BLOCK \"B2\" IS NOT IN THE FLOWSHEET."} + kEnding));
   EXPECT_EQ(messages_of("GTKWT1"), std::vector<std::string>{});
   EXPECT_EQ(messages()[0].input_line, 3);
   EXPECT_EQ(messages()[1].input_line, 5);
@@ -145,16 +148,17 @@ TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
 TEST_F(HostProgram, AFlowsheetSentenceThatWouldGiveABlockOrAStreamTwoOfAnythingIsRefused) {
   run("FLOWSHEET\n"
       "  BLOCK B1 IN=S1 OUT=B1\n"
-      "  BLOCK B1 IN=S4 OUT=S5\n"   // the block again
-      "  BLOCK B2 IN=S2 S2 OUT=S3\n"   // one stream into it twice
-      "  BLOCK B3 IN=S1 OUT=S6\n"   // a second destination
-      "  BLOCK B4 IN=B1 OUT=B1\n");  // a second source; the names of a block and a stream may be the same
+      "  BLOCK B1 IN=S4 OUT=S5\n"     // the block again
+      "  BLOCK B2 IN=S2 S2 OUT=S3\n"  // one stream into it twice
+      "  BLOCK B3 IN=S1 OUT=S6\n"     // a second destination
+      "  BLOCK B4 IN=B1 OUT=B1\n");   // a second source; the names of a block and a stream may be the same
   EXPECT_THAT(messages_of("HOSTFLOW"),
               ElementsAre("BLOCK \"B1\" IS CONNECTED ALREADY. SENTENCE IGNORED.",
                           "STREAM \"S2\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
                           "STREAM \"S1\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
                           "STREAM \"B1\" HAS A SOURCE ALREADY. SENTENCE IGNORED."));
-  for (const char* refused : {"S4", "S5", "S2", "S3", "S6"}) EXPECT_EQ(find_stream(Name{refused}), 0) << refused;
+  for (const char* refused : {"S4", "S5", "S2", "S3", "S6"})
+    EXPECT_EQ(find_stream(Name{refused}), 0) << refused;
   EXPECT_EQ(find_block(Name{"B2"}), 0);
   EXPECT_TRUE(flowsheet_is_consistent());
 }
