@@ -175,6 +175,7 @@ void drop_carried_out(const Paragraph& paragraph, const std::vector<bool>& carri
   const std::vector<Word> tables(list.begin(), list.end());
   Chain<Sentence> sentences = paragraph.sentences();
   paragraph.sentence_count() = paragraph.first_sentence() = paragraph.last_sentence() = 0;
+  if (paragraph.table_list() == 0) paragraph.table_list() = allocate(0).id();
   Record{paragraph.table_list()}.resize(0);
   std::vector<Word> dropped_tables;
   std::size_t place = 0;
