@@ -23,12 +23,13 @@ bench: build/release/build.ninja
 	cmake --build --preset release --target bench
 
 fuzz: build/fuzz/build.ninja
-	cmake --build --preset fuzz --target fuzz_scanner fuzz_host
-	mkdir -p build/fuzz/corpus/scanner build/fuzz/corpus/host
+	cmake --build --preset fuzz --target fuzz_scanner fuzz_host fuzz_plant
+	mkdir -p build/fuzz/corpus/scanner build/fuzz/corpus/host build/fuzz/corpus/plant
 	cd build/fuzz && ./fuzz_scanner -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1000 -len_control=0 \
 	  corpus/scanner
 	cd build/fuzz && ./fuzz_host -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
 	  corpus/host ../../fuzz/corpus/host
+	cd build/fuzz && ./fuzz_plant -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=512 -len_control=0 corpus/plant
 
 lint: build/release/build.ninja
 	cmake --preset release >/dev/null

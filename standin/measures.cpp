@@ -139,6 +139,10 @@ void start_measures() {
   tables().units() = glob2().unit_labels() = define_table(kUnitsCode, {3}, names);
   for (const Word set_number : one_to(std::ssize(kSetNames))) define_units_set(set_number);
   use_units_set(kSetNames.front());
+  // Gauge pressures are measured from the atmosphere.
+  const GaugeReference reference{allocate_reals(1).id()};
+  reference.pressure() = kAtmosphere;
+  glob3().gauge_reference() = reference.id();
 }
 
 Word units_set(const Name& name) {

@@ -29,7 +29,8 @@ inline constexpr Word kMassHeatCapacity = 49;       ///< J/KG-K BTU/LB-R KJ/KG-K
 inline constexpr Word kCount = 120;
 }  // namespace units_type
 
-/// What a gauge pressure is measured from while the global records name no reference.
+/// What a gauge pressure is measured from: the reference that the global records name at the start, and
+/// the pressure taken when they name none.
 inline constexpr Real kAtmosphere = 101325;
 
 /// The ID of the units set "SI", "ENG" (unit 2 of each type) or "MET" (unit 3); 0 for any other name.

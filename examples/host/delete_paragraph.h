@@ -1,22 +1,60 @@
-/// The DELETE paragraph of an edit run, and running an edit on a flowsheet.
+/// The DELETE paragraph of an edit run, and carrying it out.
 #pragma once
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "host/language.h"
+#include "shared/records/sentences.h"
 
 namespace flowdeck::host {
 
 /// Rows of the DELETE paragraph's table. The library echoes a removed object as the sentence of its row.
-enum class DeleteSentence : Word { block = 2, stream = 3, connect = 37 };
+enum class DeleteSentence : Word {
+  sequence = 1,
+  block = 2,
+  stream = 3,
+  design_spec = 4,
+  calculator = 5,
+  sensitivity = 6,
+  case_study = 7,
+  convergence = 8,
+  tear = 16,
+  transfer = 18,
+  report_scale = 19,
+  object = 21,
+  optimization = 22,
+  constraint = 23,
+  measurement = 36,
+  connect = 37,
+};
 
-/// Defines DELETE. Its BLOCK and STREAM sentences name what goes:
+/// Defines DELETE. Each of its sentences but CONNECT names objects of one kind that go:
 ///
 ///     DELETE
 ///       BLOCK B1 B2
 ///       STREAM S4
-///       CONNECT B3 IN=S1 S2 OUT=S3     ; the connections of a block that stays
+///       DESIGN-SPEC DS1
+///       TEAR S3                       ; the tear goes, the stream stays
+///       CONNECT B3 IN=S1 S2 OUT=S3    ; the connections of a block that stays
 ///
-/// The other rows name the further kinds of object for readback.
-/// Returns the paragraph's number.
+/// CASE-STUDY and REPORT-SCALE name no object: there is one of each at most. The rows between the kinds are
+/// spare. Returns the paragraph's number.
 Word add_delete_paragraph(Language& language);
+
+/// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT"). A tear is listed by its stream.
+using Objects = std::set<std::pair<std::string, std::string>>;
+
+/// The objects of the top level of each kind that a DELETE paragraph can name, by the keyword of its
+/// sentence.
+Objects objects_of_flowsheet();
+
+/// Carries out a DELETE paragraph. The objects of the kinds that are not blocks or streams go first, in the
+/// order of the sentences, each through the library's deleter of its kind; their sentences leave the
+/// paragraph. Then the library deletes the blocks and the streams, and keeps in the paragraph the CONNECT
+/// sentences that the engine has still to apply. The blocks that they name move to `section` when it is not
+/// 0. A sentence of a kind that the host cannot delete is refused. Returns what the paragraph named.
+Objects carry_out_deletions(const Paragraph& paragraph, Word section = 0);
 
 }  // namespace flowdeck::host

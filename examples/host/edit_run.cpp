@@ -153,8 +153,7 @@ Word EditRun::read_edit(std::string_view text, Word section) {
   Reader reader{text};
   while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
     if (paragraph->number() == delete_paragraph_) {
-      IU_DLBKST(1, paragraph->id(), section);
-      IU_DLBKST(2, paragraph->id(), 0);
+      carry_out_deletions(*paragraph, section);
       left_to_apply += paragraph->sentence_count();
     }
     Word id = paragraph->id();

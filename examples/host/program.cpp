@@ -6,7 +6,6 @@
 #include "flowdeck/flowdeck.h"
 #include "host/component_data.h"
 #include "host/convergence_language.h"
-#include "host/delete_paragraph.h"
 #include "host/design_specs.h"
 #include "host/engine.h"
 #include "host/reader.h"
@@ -41,14 +40,25 @@ void connect_flowsheet(const Paragraph& paragraph, Plant& plant) {
   connect_blocks(paragraph, stream_class(plant));
 }
 
-void translate_stream(const Paragraph& paragraph, Plant& plant) {
+void translate_stream(const Paragraph& paragraph, Plant&) {
   constexpr Word kTranslate = 1;
   Word id = paragraph.id();
-  if (find_stream(paragraph.object()) == 0) make_stream(paragraph.object(), stream_class(plant));
   IU_SDSMPR(0, kTranslate, 0, id);
 }
 
 constexpr Reporter kReporter{"HOSTRUN"};
+
+/// The flowsheet makes the blocks and the streams, so a paragraph may only add to one it has.
+bool in_flowsheet(const char* kind, const Name& object, Word found) {
+  if (found > 0) return true;
+  kReporter.report(
+      3, Severity::severe, line(kind, " ", in_quotes(trimmed(object)), " IS NOT IN THE FLOWSHEET."),
+      line("A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT."), line("PARAGRAPH IGNORED."));
+  return false;
+}
+
+bool stream_in_flowsheet(const Name& stream) { return in_flowsheet("STREAM", stream, find_stream(stream)); }
+bool block_in_flowsheet(const Name& block) { return in_flowsheet("BLOCK", block, find_block(block)); }
 
 /// The engine fixes the components before any stream class is made, and streams are laid out for them.
 void declare_components_once(const Paragraph& paragraph, Plant& plant) {
@@ -85,21 +95,9 @@ void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
     plant.convergence_blocks.push_back(name);
 }
 
-/// Removes the blocks and then the streams that the paragraph names, with all that refers to them.
+/// Removes what the paragraph names, with all that refers to it.
 void delete_objects(const Paragraph& paragraph, Plant& plant) {
-  constexpr Word kIds = 1;
-  for (const Sentence sentence : paragraph.sentences()) {
-    const bool blocks = sentence.number() == code_of(DeleteSentence::block);
-    if (!blocks && sentence.number() != code_of(DeleteSentence::stream)) continue;
-    for (const Name& name : sentence.values<Name>(kIds)) {
-      plant.named_for_deletion.emplace(blocks ? "BLOCK" : "STREAM", trimmed(name));
-    }
-  }
-  constexpr Word kBlocks = 1;
-  constexpr Word kStreams = 2;
-  constexpr Word kMovedNowhere = 0;
-  IU_DLBKST(kBlocks, paragraph.id(), kMovedNowhere);
-  IU_DLBKST(kStreams, paragraph.id(), kMovedNowhere);
+  plant.named_for_deletion.merge(carry_out_deletions(paragraph));
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
@@ -112,31 +110,15 @@ constexpr Translator kTranslators[] = {
     {.keyword = "STREAM",
      .define = [](Language& language) { add_stream_paragraph(language); },
      .translate = translate_stream,
-     .packed = true},
+     .packed = true,
+     .admits = stream_in_flowsheet},
+    // The host keeps nothing of a block's paragraph, but checks it.
+    {.keyword = "BLOCK", .admits = block_in_flowsheet},
     {.keyword = "CONVERGENCE", .translate = add_convergence_block, .packed = true},
     {.keyword = "DELETE",
      .define = [](Language& language) { add_delete_paragraph(language); },
      .translate = delete_objects},
 };
-
-/// The kinds of object that the report on an edit names.
-constexpr std::pair<HDKIND, const char*> kShownKinds[] = {
-    {HDKIND::block, "BLOCK"},
-    {HDKIND::stream, "STREAM"},
-    {HDKIND::design_spec, "DESIGN-SPEC"},
-    {HDKIND::convergence_block, "CONVERGENCE"},
-    {HDKIND::calculator_block, "CALCULATOR"},
-    {HDKIND::transfer_block, "TRANSFER"},
-    {HDKIND::sequence, "SEQUENCE"},
-};
-
-Objects objects_of_flowsheet() {
-  Objects objects;
-  for (const auto& [kind, label] : kShownKinds) {
-    for (const Word id : objects_below(top_level(), kind)) objects.emplace(label, trimmed(local_name(id, 8)));
-  }
-  return objects;
-}
 
 /// Mode 1 packing. A sentence that cannot be packed has been reported.
 bool packed(const Paragraph& paragraph) {
@@ -148,9 +130,8 @@ bool packed(const Paragraph& paragraph) {
 class Translators {
  public:
   Translators() {
-    add_sample_paragraphs(language_);
+    define_language(language_);
     for (const Translator& translator : kTranslators) {
-      if (translator.define) translator.define(language_);
       const PKWTable paragraphs{tables().paragraphs()};
       by_number_[paragraphs[paragraphs.find(Keyword{translator.keyword})].paragraph_number()] = &translator;
     }
@@ -158,13 +139,14 @@ class Translators {
 
   /// Reads every paragraph of the text and hands each to its translator.
   void translate(std::string_view text, Plant& plant) const {
-    Reader reader{text};
+    Reader reader{text, 0, [this](Word number, const Name& object) { return admits(number, object); }};
     while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {
       Word id = paragraph->id();
-      const auto found = by_number_.find(paragraph->number());
-      if (found != by_number_.end() && (!found->second->packed || packed(*paragraph))) {
+      const Translator* translator = of(paragraph->number());
+      if (translator != nullptr && translator->translate != nullptr &&
+          (!translator->packed || packed(*paragraph))) {
         standin::begin_translation(id);
-        found->second->translate(*paragraph, plant);
+        translator->translate(*paragraph, plant);
         standin::end_translation();
       }
       if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
@@ -172,6 +154,16 @@ class Translators {
   }
 
  private:
+  bool admits(Word paragraph_number, const Name& object) const {
+    const Translator* translator = of(paragraph_number);
+    return translator == nullptr || translator->admits == nullptr || translator->admits(object);
+  }
+
+  const Translator* of(Word paragraph_number) const {
+    const auto found = by_number_.find(paragraph_number);
+    return found != by_number_.end() ? found->second : nullptr;
+  }
+
   Language language_;
   std::map<Word, const Translator*> by_number_;
 };
@@ -245,6 +237,13 @@ bool drew_an_error() {
 }
 
 }  // namespace
+
+void define_language(Language& language) {
+  add_sample_paragraphs(language);
+  for (const Translator& translator : kTranslators) {
+    if (translator.define) translator.define(language);
+  }
+}
 
 Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
   start_engine();

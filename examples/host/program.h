@@ -8,18 +8,14 @@
 
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "host/delete_paragraph.h"
 #include "host/language.h"
 #include "shared/records/sentences.h"
 
 namespace flowdeck::host {
-
-/// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT").
-using Objects = std::set<std::pair<std::string, std::string>>;
 
 /// What the translators made, for the report at the end of the input, and what an edit named.
 struct Plant {
@@ -44,6 +40,8 @@ struct Translator {
   void (*translate)(const Paragraph& paragraph, Plant& plant) = nullptr;
   /// Whether it takes the paragraph after mode 1 packing rather than as entered.
   bool packed = false;
+  /// Whether the object that the heading names is one to read the paragraph for; reports it when not.
+  bool (*admits)(const Name& object) = nullptr;
 };
 
 /// The input text, and the text of an edit run of it.
@@ -53,6 +51,10 @@ struct Inputs {
 };
 
 enum class Outcome : int { sound = 0, error = 1, unreadable = 2 };
+
+/// Defines in the running engine the paragraphs that run_inputs reads: the host's sample paragraphs and
+/// those of its translators.
+void define_language(Language& language);
 
 /// Starts the engine, runs the inputs through the library and prints what came of them to `out`, which is the
 /// standard output, where the engine's messages go too. The outcome is an error when a message of severity

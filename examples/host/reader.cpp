@@ -87,7 +87,7 @@ struct Opened {
 };
 
 /// Makes the paragraph's sentence table the current one and returns the paragraph, still empty.
-std::optional<Opened> read_heading() {
+std::optional<Opened> read_heading(const Admission& admits) {
   const std::optional<PKWRow> definition = take_paragraph_keyword();
   if (!definition) return std::nullopt;
 
@@ -102,6 +102,7 @@ std::optional<Opened> read_heading() {
   parser().names_object() = heading != Heading::plain ? 1 : 0;
   parser().object() = id;
   parser().model() = leading<3>(model.words);
+  if (admits && !admits(definition->paragraph_number(), id)) return std::nullopt;
 
   Word error = 0;
   IU_GSKWTN(definition->sentence_table(), id, model, error);
@@ -255,8 +256,8 @@ void discard(const Paragraph& paragraph) {
 
 }  // namespace
 
-Reader::Reader(std::string_view text, Word level)
-    : ignoring_(message_context().ignoring(), Ignoring::paragraph) {
+Reader::Reader(std::string_view text, Word level, Admission admits)
+    : ignoring_(message_context().ignoring(), Ignoring::paragraph), admits_(std::move(admits)) {
   begin_input(text, level);
   skip_line_ends();
   if (!at_paragraph_end()) report_text_outside_paragraph();
@@ -271,7 +272,7 @@ std::optional<Paragraph> Reader::next_as_entered() {
   release_chain(std::exchange(fortran_, 0));
   for (skip_to_paragraph(); !at_end_of_input(); skip_to_paragraph()) {
     parser().item_line() = current_item().line_number();
-    const std::optional<Opened> opened = read_heading();
+    const std::optional<Opened> opened = read_heading(admits_);
     if (!opened) continue;
     BodyReader body{*opened};
     if (body.read()) {

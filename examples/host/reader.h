@@ -13,6 +13,7 @@
 /// a line continues it. Reals are stored in SI units. Bad input gets a message, and reading goes on.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,10 +23,14 @@
 
 namespace flowdeck::host {
 
+/// Whether a paragraph, by its number and the object its heading names, is to be read; one that is not has
+/// been reported, and is skipped before its sentences are read.
+using Admission = std::function<bool(Word paragraph_number, const Name& object)>;
+
 /// Reads by the tables of the running engine. There is one scanner, so there is one reader at a time.
 class Reader : Scope {
  public:
-  explicit Reader(std::string_view text, Word level = 0);
+  explicit Reader(std::string_view text, Word level = 0, Admission admits = {});
   ~Reader();
 
   /// The next sound paragraph, after mode 1 packing; none at the end of the text. The caller releases it with
@@ -41,6 +46,7 @@ class Reader : Scope {
 
  private:
   Restored<Ignoring> ignoring_;
+  Admission admits_;
   Word fortran_ = 0;
 };
 

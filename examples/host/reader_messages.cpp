@@ -1,6 +1,7 @@
 #include "host/reader_messages.h"
 
 #include "host/items.h"
+#include "platform/tables.h"
 
 namespace flowdeck::host {
 namespace {
@@ -51,8 +52,14 @@ void report_wrong_value(const Keyword& keyword, std::string_view expected) {
 
 void report_surplus_item() { report(10, "SENTENCE", sentence(), " HAS NO PLACE FOR ", found(), "."); }
 
-void report_unknown_unit(const Keyword& keyword) {
-  report(11, "SENTENCE", found(), " IS NOT A UNIT OF ", trimmed(keyword), ".");
+void report_unknown_unit(const Keyword& keyword, Word units_type) {
+  Keyword quantity;
+  if (units_type != 0) DMS_GETUROWNAME(units_type, quantity);
+  if (trimmed(quantity).empty()) {
+    report(11, "SENTENCE", trimmed(keyword), " TAKES NO UNITS, NOT ", found(), ".");
+  } else {
+    report(11, "SENTENCE", found(), " IS NOT A UNIT OF ", trimmed(quantity), " (", trimmed(keyword), ").");
+  }
 }
 
 void report_long_line(std::size_t limit) {

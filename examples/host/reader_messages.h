@@ -20,7 +20,8 @@ void report_unknown_keyword();
 void report_repeated_keyword(const Keyword& keyword);
 void report_wrong_value(const Keyword& keyword, std::string_view expected);
 void report_surplus_item();
-void report_unknown_unit(const Keyword& keyword);
+/// Names the quantity of the units type, or says that the keyword takes no units (type 0).
+void report_unknown_unit(const Keyword& keyword, Word units_type);
 
 void report_long_line(std::size_t limit);
 void report_fortran_line();

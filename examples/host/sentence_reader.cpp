@@ -119,7 +119,7 @@ bool SentenceReader::read_real(const RowShape& row) {
   if (current_item().type() == ItemType::units) {
     const std::string unit = current_text();
     if (!is_unit_of(keyword.units_type(), unit)) {
-      report_unknown_unit(keyword.keyword());
+      report_unknown_unit(keyword.keyword(), keyword.units_type());
       return false;
     }
     value = IU_UU2SI(value, keyword.units_type(), unit.data(), unit.size());

@@ -1,10 +1,12 @@
 #include "host/streams.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "flowdeck/editing.h"
 #include "platform/directories.h"
 #include "shared/hierarchy.h"
+#include "shared/messages.h"
 #include "shared/records/components.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
@@ -73,6 +75,33 @@ std::string number(Real value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
   return text;
+}
+
+constexpr Reporter kReporter{"HOSTFLOW"};
+
+/// A stream has one source and one destination at most, and a block one sentence.
+bool can_connect(const Name& block, std::span<const Name> inlets, std::span<const Name> outlets) {
+  const auto refuse = [](const std::string& fault) {
+    kReporter.report(1, Severity::severe, line(fault), line("SENTENCE IGNORED."));
+    return false;
+  };
+  if (find_block(block) > 0)
+    return refuse(joined("BLOCK ", in_quotes(trimmed(block)), " IS CONNECTED ALREADY."));
+  // Named twice in the sentence, it would have two.
+  const auto taken = [](std::span<const Name> ends, const Name& stream, bool as_inlet) {
+    const Word found = find_stream(stream);
+    const bool has_end = found > 0 && (as_inlet ? STRREC{found}.destination() : STRREC{found}.source()) != 0;
+    return has_end || std::ranges::count(ends, stream) > 1;
+  };
+  for (const Name& inlet : inlets) {
+    if (taken(inlets, inlet, true))
+      return refuse(joined("STREAM ", in_quotes(trimmed(inlet)), " HAS A DESTINATION ALREADY."));
+  }
+  for (const Name& outlet : outlets) {
+    if (taken(outlets, outlet, false))
+      return refuse(joined("STREAM ", in_quotes(trimmed(outlet)), " HAS A SOURCE ALREADY."));
+  }
+  return true;
 }
 
 }  // namespace
@@ -149,10 +178,11 @@ void add_flowsheet_paragraph(Language& language) {
 void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
   enum Row : Word { kInlets = 1, kOutlets };
   for (const Sentence sentence : paragraph.sentences()) {
+    const Name block = sentence.leading_ids()[0];
     const std::span<Name> inlets = sentence.values<Name>(kInlets);
     const std::span<Name> outlets = sentence.values<Name>(kOutlets);
-    connect(sentence.leading_ids()[0], {inlets.begin(), inlets.end()}, {outlets.begin(), outlets.end()},
-            stream_class);
+    if (!can_connect(block, inlets, outlets)) continue;
+    connect(block, {inlets.begin(), inlets.end()}, {outlets.begin(), outlets.end()}, stream_class);
   }
 }
 

@@ -1,7 +1,4 @@
-// Input text as a user writes it, through the whole sample engine.
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+// Input text as a user writes it, a plant and an edit of it, through the whole sample engine.
 
 #include <sstream>
 #include <string>
@@ -9,24 +6,165 @@
 #include <vector>
 
 #include "host/program.h"
+#include "shared/hierarchy.h"
+#include "shared/records/objects.h"
+#include "shared/records/streams.h"
 #include "standin/messages.h"
+#include "support/consistency.h"
+#include "support/engine_test.h"
 
-namespace flowdeck::host {
+namespace flowdeck {
 namespace {
 
-/// What the program printed between two of its headings.
-std::string section(const std::string& printed, const std::string& heading) {
-  const std::string begins = "=== " + heading + "\n";
-  const std::size_t start = printed.find(begins);
-  if (start == std::string::npos) return "";
-  const std::size_t from = start + begins.size();
-  return printed.substr(from, printed.find("\n===", from) - from);
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kPlant =
+    "COMP-DATA\n"
+    "  DATA WATER MW=18.015 VLSTD=0.018068\n"
+    "FLOWSHEET\n"
+    "  BLOCK MIX IN=FEED RECYCLE OUT=MIXED\n"
+    "  BLOCK SPLIT IN=MIXED OUT=PRODUCT RECYCLE\n"
+    "STREAM FEED\n"
+    "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+    "  MOLE-FLOW WATER 60\n"
+    "STREAM RECYCLE\n"
+    "  SUBSTREAM MIXED TEMP=80 <C> PRES=1.2E5\n"
+    "  MOLE-FLOW WATER 5\n"
+    "DESIGN-SPEC RATE\n"
+    "  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
+    "  TARGET \"PFLOW\" 30\n"
+    "  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n"
+    "  LIMITS 290 330\n"
+    "CONVERGENCE LOOP JOINT\n"
+    "  TEAR RECYCLE 0.0001\n"
+    "  SPEC RATE 0.01\n";
+
+class HostProgram : public EngineTest {
+ protected:
+  /// What the program printed between a heading and the next one, a line each.
+  std::vector<std::string> section(const std::string& title) const {
+    std::istringstream lines{printed_.substr(printed_.find("=== " + title + "\n") + title.size() + 5)};
+    std::vector<std::string> found;
+    for (std::string line; std::getline(lines, line) && !line.starts_with("=== ");) {
+      if (!line.empty()) found.push_back(line);
+    }
+    return found;
+  }
+
+  void run(const std::string& input, std::optional<std::string> edit = std::nullopt) {
+    std::ostringstream printed;
+    host::run_inputs({.input = input, .edit = std::move(edit)}, printed);
+    printed_ = std::move(printed).str();
+  }
+
+  /// The running text of the messages of one routine.
+  static std::vector<std::string> messages_of(const std::string& routine) {
+    std::vector<std::string> found;
+    for (const standin::RecordedMessage& message : messages()) {
+      if (message.routine == routine) found.push_back(message.text());
+    }
+    return found;
+  }
+
+  std::string printed_;
+};
+
+TEST_F(HostProgram, EachKindOfDeleteGoesThroughItsDeleterAndListsWhatWentWithIt) {
+  const struct {
+    const char* edit;
+    std::vector<std::string> deleted;
+    std::vector<std::string> went_with_them;
+  } cases[] = {
+      {"DESIGN-SPEC RATE", {"  DESIGN-SPEC RATE"}, {}},
+      // A tear that only the block entered goes with it.
+      {"CONVERGENCE LOOP", {"  CONVERGENCE LOOP"}, {"  TEAR        RECYCLE"}},
+      {"TEAR RECYCLE", {"  TEAR        RECYCLE"}, {}},
+      {"BLOCK MIX\n  STREAM FEED", {"  BLOCK       MIX", "  STREAM      FEED"}, {"  DESIGN-SPEC RATE"}},
+      // The spec goes first, so that nothing is left for the block to take with it.
+      {"BLOCK MIX\n  DESIGN-SPEC RATE", {"  BLOCK       MIX", "  DESIGN-SPEC RATE"}, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.edit);
+    run(kPlant, std::string{"DELETE\n  "} + each.edit + "\n");
+    EXPECT_EQ(section("DELETED"), each.deleted);
+    EXPECT_EQ(section("WENT WITH THEM"), each.went_with_them);
+    EXPECT_TRUE(flowsheet_is_consistent());
+  }
 }
 
-std::string run(const std::string& input) {
-  std::ostringstream printed;
-  run_inputs({.input = input}, printed);
-  return std::move(printed).str();
+TEST_F(HostProgram, ADeleteOfAnotherKindLeavesABlockOfTheSameNameAlone) {
+  run("FLOWSHEET\n  BLOCK B3 IN=S2 S1 OUT=S0\n", "DELETE\n  DESIGN-SPEC B3\n  CONVERGENCE B3\n  TEAR S1\n");
+  EXPECT_THAT(section("DELETED"), IsEmpty());
+  EXPECT_THAT(section("WENT WITH THEM"), IsEmpty());
+  EXPECT_THAT(messages_of("HOSTDEL"), ElementsAre("DESIGN-SPEC: \"B3\" TO BE DELETED IS NOT FOUND.",
+                                                  "CONVERGENCE: \"B3\" TO BE DELETED IS NOT FOUND.",
+                                                  "TEAR: \"S1\" TO BE DELETED IS NOT FOUND."));
+  const BLKREC block{find_block(Name{"B3"})};
+  ASSERT_EQ(block.inlet_count(), 2);
+  EXPECT_EQ(STRREC{block.inlets()[0]}.destination(), block.id());
+  EXPECT_EQ(STRREC{block.outlets()[0]}.source(), block.id());
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(HostProgram, AKindThatTheEngineCannotDeleteIsRefusedAndTheRestIsCarriedOut) {
+  run(kPlant, "DELETE\n  OBJECT RATE\n  SPARE-9 RATE\n  CONSTRAINT\n  DESIGN-SPEC RATE\n");
+  EXPECT_THAT(messages_of("HOSTDEL"),
+              ElementsAre("OBJECT CANNOT BE DELETED BY THIS ENGINE. SENTENCE IGNORED.",
+                          "SPARE-9 CANNOT BE DELETED BY THIS ENGINE. SENTENCE IGNORED.",
+                          "CONSTRAINT ID IS MISSING IN DELETE SENTENCE. CONSTRAINT WILL NOT BE DELETED."));
+  EXPECT_THAT(section("DELETED"), ElementsAre("  DESIGN-SPEC RATE"));
+}
+
+TEST_F(HostProgram, AGaugePressureIsMeasuredFromTheAtmosphereAndAnUnknownUnitNamesItsQuantity) {
+  run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
+      "STREAM FEED\n  SUBSTREAM MIXED TEMP=25 <C> PRES=0 <PSIG>\n"
+      "STREAM P\n  SUBSTREAM MIXED TEMP=25 <C> PRES=3 <C>\n");
+  EXPECT_THAT(
+      section("STREAMS"),
+      ElementsAre("STREAM FEED", testing::_, "TOTAL       0             ", "TEMP        298.15        ",
+                  "PRES        101325        ", testing::_, "STREAM P", testing::_, testing::_,
+                  "TEMP                      ", "PRES                      ", testing::_));
+  EXPECT_THAT(messages_of("READER"),
+              ElementsAre("\"C\" IS NOT A UNIT OF PRESSURE (PRES). SENTENCE IGNORED."));
+  EXPECT_EQ(messages().front().input_line, 6);
+}
+
+TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
+  run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
+      "STREAM FEDD\n  SUBSTREAM MIXED TEMP=25 <C> PRES=1E5\n"
+      "BLOCK B2 HEATER\n  CONDITIONS 85 <C> 1.4E5\n");
+  constexpr const char* kEnding =
+      " A BLOCK SENTENCE OF A FLOWSHEET PARAGRAPH ABOVE MUST NAME IT. PARAGRAPH IGNORED.";
+  // Nothing else is said of them: their sentences are not read.
+  EXPECT_THAT(messages_of("HOSTRUN"),
+              ElementsAre(std::string{"STREAM \"FEDD\" IS NOT IN THE FLOWSHEET."} + kEnding,
+                          std::string{"BLOCK \"B2\" IS NOT IN THE FLOWSHEET."} + kEnding));
+  EXPECT_EQ(messages_of("GTKWT1"), std::vector<std::string>{});
+  EXPECT_EQ(messages()[0].input_line, 3);
+  EXPECT_EQ(messages()[1].input_line, 5);
+  EXPECT_THAT(printed_, Not(HasSubstr("STREAM FEDD")));
+  EXPECT_EQ(find_stream(Name{"FEDD"}), 0);
+}
+
+TEST_F(HostProgram, AFlowsheetSentenceThatWouldGiveABlockOrAStreamTwoOfAnythingIsRefused) {
+  run("FLOWSHEET\n"
+      "  BLOCK B1 IN=S1 OUT=B1\n"
+      "  BLOCK B1 IN=S4 OUT=S5\n"     // the block again
+      "  BLOCK B2 IN=S2 S2 OUT=S3\n"  // one stream into it twice
+      "  BLOCK B3 IN=S1 OUT=S6\n"     // a second destination
+      "  BLOCK B4 IN=B1 OUT=B1\n");   // a second source; the names of a block and a stream may be the same
+  EXPECT_THAT(messages_of("HOSTFLOW"),
+              ElementsAre("BLOCK \"B1\" IS CONNECTED ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"S2\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"S1\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
+                          "STREAM \"B1\" HAS A SOURCE ALREADY. SENTENCE IGNORED."));
+  for (const char* refused : {"S4", "S5", "S2", "S3", "S6"})
+    EXPECT_EQ(find_stream(Name{refused}), 0) << refused;
+  EXPECT_EQ(find_block(Name{"B2"}), 0);
+  EXPECT_TRUE(flowsheet_is_consistent());
 }
 
 constexpr const char* kComponents =
@@ -36,21 +174,19 @@ constexpr const char* kComponents =
     "FLOWSHEET\n"
     "  BLOCK HEAT IN=FEED OUT=HOT\n";
 
-TEST(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
-  const std::string printed = run(std::string{kComponents} +
-                                  "STREAM FEED\n"
-                                  "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-                                  "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
-                                  "  SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5\n"
-                                  "  MOLE-FLOW WATER 2\n");
-  ASSERT_FALSE(standin::recorded_messages().empty());
-  EXPECT_THAT(standin::recorded_messages().front().text(),
-              testing::HasSubstr("WOULD REFERENCE THIS SUBSTREAM, IGNORED."));
-  EXPECT_THAT(section(printed, "STREAMS"), testing::StartsWith("STREAM FEED\n"
-                                                               "            MIXED         \n"
-                                                               "WATER       1             \n"
-                                                               "ETHANOL     1             \n"
-                                                               "TOTAL       2             \n"));
+TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
+  run(std::string{kComponents} +
+      "STREAM FEED\n"
+      "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+      "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
+      "  SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5\n"
+      "  MOLE-FLOW WATER 2\n");
+  EXPECT_THAT(message_text(), HasSubstr("WOULD REFERENCE THIS SUBSTREAM, IGNORED."));
+  const std::vector<std::string> streams = section("STREAMS");
+  ASSERT_GE(streams.size(), 5U);
+  EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
+              ElementsAre("STREAM FEED", "            MIXED         ", "WATER       1             ",
+                          "ETHANOL     1             ", "TOTAL       2             "));
 }
 
 /// A message as (routine, number, input line).
@@ -63,7 +199,7 @@ std::vector<Reported> reported() {
   return all;
 }
 
-TEST(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
+TEST_F(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
   run(std::string{kComponents} +
       "STREAM FEED\n"
       "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
@@ -82,4 +218,4 @@ TEST(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
 }
 
 }  // namespace
-}  // namespace flowdeck::host
+}  // namespace flowdeck

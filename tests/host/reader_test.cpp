@@ -58,7 +58,7 @@ TEST_F(ReaderTest, ABadSentenceIsReportedWithItsLineAndReadingGoesOn) {
       {"SHARE 1 1E36", 9, "A SMALLER NUMBER"},
       {"SHARE 1 FRACTION=", 9, "NOT THE END OF THE LINE."},
       {"SHARE 1 0.5 7", 10, "SHARE HAS NO PLACE FOR \"7\"."},
-      {"SHARE 1 0.5 <BAR>", 11, "\"BAR\" IS NOT A UNIT OF FRACTION."},
+      {"SHARE 1 0.5 <BAR>", 11, "\"BAR\" IS NOT A UNIT OF RATIO (FRACTION)."},
       {"SHARE " + std::string(260, '1'), 12, "LONGER THAN 256"}};
   for (const auto& [text, number, phrase] : cases) {
     SCOPED_TRACE(text);

@@ -18,6 +18,8 @@ using Store = EngineTest;
 using StoreDeathTest = EngineTest;
 
 TEST_F(Store, GivesRecordsOfZerosUnderDistinctIds) {
+  // A fresh engine has a few records of its own.
+  const Word at_start = standin_live_records();
   Word first_location = 0;
   Word second_location = 0;
   const Word first = allocate_integers(3, first_location);
@@ -30,7 +32,7 @@ TEST_F(Store, GivesRecordsOfZerosUnderDistinctIds) {
   EXPECT_THAT(std::span(DMS_PLEX + first_location, 3), Each(0));
   EXPECT_EQ(DMS_LOCATI(first), first_location);
   EXPECT_EQ(DMS_LENTHI(second), 0);
-  EXPECT_EQ(standin_live_records(), 2);
+  EXPECT_EQ(standin_live_records(), at_start + 2);
 }
 
 TEST_F(Store, KeepsTheWordsOfARecordThatGrows) {
@@ -59,6 +61,7 @@ TEST_F(Store, KeepsTheWordsOfARecordThatGrows) {
 }
 
 TEST_F(Store, FreesByIdOrSlotAndNeverGivesAnIdTwice) {
+  const Word at_start = standin_live_records();
   Word location = 0;
   const Word by_id = allocate_integers(1, location);
   const Word by_slot = allocate_integers(1, location);
@@ -66,7 +69,7 @@ TEST_F(Store, FreesByIdOrSlotAndNeverGivesAnIdTwice) {
   DMS_ATFREE(by_slot % DMS_DMS[16]);
   EXPECT_EQ(DMS_ISBDNO(by_id), 0);
   EXPECT_EQ(DMS_ISBDNO(by_slot), 0);
-  EXPECT_EQ(standin_live_records(), 0);
+  EXPECT_EQ(standin_live_records(), at_start);
 
   const Word again = allocate_integers(1, location);
   EXPECT_NE(again, by_id);
@@ -77,7 +80,7 @@ TEST_F(Store, FreesByIdOrSlotAndNeverGivesAnIdTwice) {
   EXPECT_EQ(in_use, 1);
   DMS_ATFREE(0);  // No record: nothing to do.
   DMS_ATFREE(imiss());
-  EXPECT_EQ(standin_live_records(), 1);
+  EXPECT_EQ(standin_live_records(), at_start + 1);
 }
 
 TEST_F(Store, UsesFreedWordsAgain) {
