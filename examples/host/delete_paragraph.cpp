@@ -14,6 +14,7 @@
 #include "shared/records/streams.h"
 #include "shared/text.h"
 #include "shared/variable_access.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -228,7 +229,11 @@ Objects objects_of_flowsheet() {
 Objects carry_out_deletions(const Paragraph& paragraph, Word section) {
   Objects named;
   std::vector<bool> carried_out;
-  for (const Sentence sentence : paragraph.sentences()) carried_out.push_back(carry_out(sentence, named));
+  for (const Sentence sentence : paragraph.sentences()) {
+    // What is said of a sentence that the host carries out itself is said at its line.
+    standin::take_in_hand(sentence.id());
+    carried_out.push_back(carry_out(sentence, named));
+  }
   drop_carried_out(paragraph, carried_out);
   constexpr Word kBlocks = 1;
   constexpr Word kStreams = 2;

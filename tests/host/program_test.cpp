@@ -115,6 +115,12 @@ TEST_F(HostProgram, AKindThatTheEngineCannotDeleteIsRefusedAndTheRestIsCarriedOu
               ElementsAre("OBJECT CANNOT BE DELETED BY THIS ENGINE. SENTENCE IGNORED.",
                           "SPARE-9 CANNOT BE DELETED BY THIS ENGINE. SENTENCE IGNORED.",
                           "CONSTRAINT ID IS MISSING IN DELETE SENTENCE. CONSTRAINT WILL NOT BE DELETED."));
+  // Each at the line of its sentence in the edit.
+  std::vector<Word> lines;
+  for (const standin::RecordedMessage& message : messages()) {
+    if (message.routine == "HOSTDEL") lines.push_back(message.input_line);
+  }
+  EXPECT_THAT(lines, ElementsAre(2, 3, 4));
   EXPECT_THAT(section("DELETED"), ElementsAre("  DESIGN-SPEC RATE"));
 }
 
