@@ -324,8 +324,9 @@ void IU_DELRPTOP(const Word& kind, const Word& copy, const Word& location) noexc
       break;
     }
     case ReportKind::cblock:
-      release_block_list_chain(BlockListOptions{id}.next());
+      // Along the chain from the copy, which goes last.
       release(BlockListOptions{id}.block_list());
+      release_block_list_chain(BlockListOptions{id}.next());
       break;
     case ReportKind::unit: release(BlockListOptions{copy_at, id}.block_list()); break;
     case ReportKind::block: break;
