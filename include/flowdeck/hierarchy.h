@@ -17,7 +17,8 @@ extern "C" {
 /// copy and every list it names, and gives them back with IU_DELRPTOP.
 void IU_GETRPTOP(const Word& kind, Word& copy, Word& location) noexcept;
 /// Frees a copy that IU_GETRPTOP made for the same kind, with all it owns. `copy` and `location` are what
-/// IU_GETRPTOP returned; the copy is found from its ID.
+/// IU_GETRPTOP returned: the lists of a STREAM or UNIT copy are read at `location`, a CBLOCK chain from
+/// its IDs.
 void IU_DELRPTOP(const Word& kind, const Word& copy, const Word& location) noexcept;
 /// Frees the CBLOCK chain that `chain` names, if any, and builds a new one, one record for each sentence
 /// of the stored report sentences `sentences` (mode 2), or a single record of defaults (any other mode, or

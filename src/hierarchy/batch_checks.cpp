@@ -102,9 +102,9 @@ struct DrivenOutput {
   Word code;
 };
 
-bool batch_block_form(const LoadedRoutine& test, Word object) {
+/// The library answers in `result`, which one check hands on to the next as it stands.
+bool batch_block_form(const LoadedRoutine& test, Word object, Word& result) {
   Word id = object;
-  Word result = logical(false);
   test.call_with_10_slots({&id, &result}, unread_slot());
   return is_true(result);
 }
@@ -171,11 +171,12 @@ void IU_CKCNTREOFRM(const Word& level) noexcept {
   const CheckContext context = check_context();
   const Restored kept{context.message_class(), kForBatchForms};
   const LoadedRoutine test = LoadedRoutine::by_packed_names(kBatchExport, Packed<5>{"BATCHBLKIMPLEXSTS_F"});
+  Word result = logical(false);
   context.object_class() = kBlocks;
-  for (const Word block : objects_in(checked, HDKIND::block)) batch_block_form(test, block);
+  for (const Word block : objects_in(checked, HDKIND::block)) batch_block_form(test, block, result);
   context.object_class() = kStreams;
   for (const Word stream : objects_in(checked, HDKIND::stream)) {
-    if (!batch_block_form(test, stream)) break;
+    if (!batch_block_form(test, stream, result)) break;
   }
 }
 

@@ -136,8 +136,10 @@ void IU_RESET_BATCH(const Word&, const Word& selector, const Word& level, const 
   const auto block = batch_block_above(start_level != 0 ? start_level : current_level());
   if (!block || block->restored() == 1 || !depends_on(*block, selector, object)) return;
 
-  const auto tasks = words_of(block->active_tasks());
-  IU_TASK_RESET(std::ssize(tasks), tasks.data(), settings().system_level());
+  if (names_record(block->active_tasks())) {
+    const auto tasks = words_of(block->active_tasks());
+    IU_TASK_RESET(std::ssize(tasks), tasks.data(), settings().system_level());
+  }
   Word writes = 0;
   IU_TMP_ASSIGN(kRestoreAssignments, block->timed_assignments(), 0.0, writes);
   IU_CONT_OUTV(kRestoreOutputs, block->controller_outputs());
@@ -172,7 +174,7 @@ void IU_TMP_ASSIGN(const Word& mode, const Word& table, const Real& time, Word& 
 }
 
 void IU_CONT_OUTV(const Word& mode, const Word& table) noexcept {
-  if (table == 0) return;
+  if (table == 0 || OUTTAB{table}.count() == 0) return;
   if (mode == kInitialise) {
     for (const ControllerOutput row : OUTTAB{table}) row.prior_value() = row.last_value() = -rmiss();
     return;

@@ -306,12 +306,14 @@ void IU_GETRPTOP(const Word& kind, Word& copy, Word& location) noexcept {
   location = made.location();
 }
 
-void IU_DELRPTOP(const Word& kind, const Word& copy, const Word&) noexcept {
+void IU_DELRPTOP(const Word& kind, const Word& copy, const Word& location) noexcept {
   const Word id = copy;
+  // The caller hands back where the copy lies; the lists of a STREAM or UNIT copy are read there.
+  const At copy_at{location};
   if (!is_report_kind(kind) || !names_record(id)) return;
   switch (ReportKind{kind}) {
     case ReportKind::stream: {
-      const StreamOptions options{id};
+      const StreamOptions options{copy_at, id};
       if (options.streams().owns_list()) release(options.streams().list);
       for (const Word further : further_records(options)) {
         const FurtherStreamOptions record{further};
@@ -322,10 +324,11 @@ void IU_DELRPTOP(const Word& kind, const Word& copy, const Word&) noexcept {
       break;
     }
     case ReportKind::cblock:
-      release_block_list_chain(BlockListOptions{id}.next());
+      // Along the chain from the copy, which goes last.
       release(BlockListOptions{id}.block_list());
+      release_block_list_chain(BlockListOptions{id}.next());
       break;
-    case ReportKind::unit: release(BlockListOptions{id}.block_list()); break;
+    case ReportKind::unit: release(BlockListOptions{copy_at, id}.block_list()); break;
     case ReportKind::block: break;
   }
   release(id);

@@ -145,9 +145,11 @@ TEST_F(BatchChecksTest, StreamsAreTestedUntilTheFirstWithoutABatchForm) {
   const Word s2 = standin::add_object("S2", HDKIND::stream, allocate(8).id(), level);
   standin::add_object("S3", HDKIND::stream, allocate(8).id(), level);
   std::vector<std::vector<Word>> tested;
+  std::vector<bool> handed;
   standin::provide_routine("HESKOVAR", "BATCHBLKIMPLEXSTS_F", [&](standin::Slots slots) {
     const Word object = slots.at(0);
     tested.push_back({object, check_context().message_class(), check_context().object_class()});
+    handed.push_back(is_true(slots.at(1)));
     slots.at(1) = logical(object != second_block && object != s2);
     EXPECT_EQ(slots[2], slots[9]);
   });
@@ -157,6 +159,8 @@ TEST_F(BatchChecksTest, StreamsAreTestedUntilTheFirstWithoutABatchForm) {
 
   EXPECT_THAT(tested, ElementsAre(ElementsAre(owner, 11, 1), ElementsAre(second_block, 11, 1),
                                   ElementsAre(s1, 11, 16), ElementsAre(s2, 11, 16)));
+  // One result word, false at first, goes from each test to the next as the last answer left it.
+  EXPECT_THAT(handed, ElementsAre(false, true, false, true));
   EXPECT_EQ(check_context().message_class(), 7);
   EXPECT_EQ(check_context().object_class(), 16);
   EXPECT_THAT(messages(), IsEmpty());

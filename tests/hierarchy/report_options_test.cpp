@@ -110,6 +110,31 @@ TEST_F(ReportOptionsTest, OwnBlockAndUnitListsStayWhole) {
   IU_DELRPTOP(kUnit, unit_copy.id(), unit_copy.location());
 }
 
+TEST_F(ReportOptionsTest, StreamAndUnitCopiesAreReleasedWhereTheCallerSaysTheyLie) {
+  const Record units = options(17);
+  units.word(12) = list({block_in});
+  const Record streams = options();
+  streams.word(25) = 0;
+  streams.word(26) = 1;
+  streams.word(27) = list({stream_in});
+  HIERDT{inner}.report_options(kUnit) = units.id();
+  HIERDT{inner}.report_options(kStream) = streams.id();
+  expect_no_records_left();
+
+  for (const auto& [kind, list_word] : {std::pair{kUnit, 12}, std::pair{kStream, 27}}) {
+    const Record first = copy(kind);
+    const Record second = copy(kind);
+    const Word first_list = first.word(list_word);
+    const Word second_list = second.word(list_word);
+    // The list goes by the location, the copy itself by its ID.
+    IU_DELRPTOP(kind, first.id(), second.location());
+    EXPECT_FALSE(is_live(first.id()));
+    EXPECT_FALSE(is_live(second_list));
+    EXPECT_TRUE(is_live(first_list));
+    release_all(std::vector<Word>{first_list, second.id()});
+  }
+}
+
 TEST_F(ReportOptionsTest, AnOwnStreamRecordCanBeMadeToSelectAllStreams) {
   const Record source = options();
   source.word(25) = 0;

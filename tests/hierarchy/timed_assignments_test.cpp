@@ -100,7 +100,9 @@ TEST_F(TimedAssignmentsTest, StepsApplyAtTheirStartTimeExactly) {
 TEST_F(TimedAssignmentsTest, ControllerOutputsAreRestoredOnlyAfterASaveAndWhileUnchanged) {
   const Word output = variable(owner, "OUT", 1, 1, 3.0);
   const Word other = variable(owner, "OTHER", 1, 2, 3.0);
-  const OUTTAB table = output_table({output, other});
+  // A row whose variable lies beyond the accessed-variable table is never read or written.
+  const Word beyond = VariableTable{}.entries().count() + 1;
+  const OUTTAB table = output_table({output, other, beyond});
 
   IU_CONT_OUTV(0, table.id());
   EXPECT_EQ(table[1].prior_value(), -rmiss());
@@ -113,6 +115,8 @@ TEST_F(TimedAssignmentsTest, ControllerOutputsAreRestoredOnlyAfterASaveAndWhileU
   IU_CONT_OUTV(2, table.id());
   EXPECT_EQ(table[1].prior_value(), 3.0);
   EXPECT_EQ(table[1].last_value(), 8.0);
+  EXPECT_EQ(table[3].prior_value(), -rmiss());
+  EXPECT_EQ(table[3].last_value(), -rmiss());
 
   // Somebody else changes the second output after the controller did.
   Record{owner}.real(2) = 9.0;
@@ -147,6 +151,30 @@ TEST_F(TimedAssignmentsTest, TaskRestoresAreTracedAndSkipVariablesOfSeveralEleme
   IU_TASK_RESET(1, tasks, 3);
   EXPECT_EQ(value(4), kBefore);
   EXPECT_THAT(output(), ElementsAre("      Task T1       restore SINGLE   to  1.000000E+00"));
+}
+
+TEST_F(TimedAssignmentsTest, TaskRestoresSkipDeadTasksAndStopWhereTheStoreEnds) {
+  constexpr Real kSet = 2.0;
+  constexpr Real kBefore = 1.0;
+  const Word first = variable(owner, "FIRST", 1, 1, kSet);
+  // The second variable came after the store was made, so the store has no place for it.
+  const Word second = variable(owner, "SECOND", 1, 2, kBefore);
+  const TSKREC unit_procedure = task("T1", {first, second});
+  unit_procedure.element_count() = 1;
+  const Record saved = allocate(2, 4);
+  saved.word(1) = 1;
+  saved.real(0) = kSet;
+  saved.real(1) = kBefore;
+  saved.real(2) = 5.0;
+  unit_procedure.value_store() = saved.id();
+  const Word deleted = allocate(20).id();
+  release(deleted);
+  const Word tasks[] = {deleted, unit_procedure.id()};
+
+  IU_TASK_RESET(2, tasks, 2);
+
+  EXPECT_EQ(value(1), kBefore);
+  EXPECT_EQ(value(2), kBefore);
 }
 
 }  // namespace
