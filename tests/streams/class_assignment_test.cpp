@@ -115,9 +115,9 @@ TEST_F(ClassAssignmentTest, ALaterAssignmentOfEqualKindLeavesTheRecordsItReplace
   EXPECT_THAT(left, testing::UnorderedElementsAre(stream.flag_record(), stream.specification_record(),
                                                   stream.option_record(), stream.condition_record(),
                                                   stream.work_values()));
-  const std::array replaced{snapshot.flag_record(),      snapshot.specification_record(),
-                            snapshot.option_record(),    snapshot.condition_record(),
-                            snapshot.work_values(),      snapshot.extra_values()};
+  const std::array replaced{snapshot.flag_record(),   snapshot.specification_record(),
+                            snapshot.option_record(), snapshot.condition_record(),
+                            snapshot.work_values(),   snapshot.extra_values()};
   for (const Word record : replaced) EXPECT_TRUE(is_live(record)) << record;
   EXPECT_EQ(stream.extra_values(), 0);
   EXPECT_EQ(stream.snapshot(), snapshot.id());
