@@ -104,13 +104,14 @@ TEST_F(ClassAssignmentTest, AClassGivenWithPrecedenceStays) {
 TEST_F(ClassAssignmentTest, ALaterAssignmentOfEqualKindLeavesTheRecordsItReplaces) {
   const Word id = bare_stream("FEED");
   assign(id, "THREE", Assignment::by_connection);
-  const STRREC stream{id};
-  stream.extra_values() = store(std::vector<Word>{1}).id();
-  const STRREC snapshot{allocate(STRREC::kSize, std::ssize(stream.reals())).id()};
-  std::ranges::copy(stream.words(0, STRREC::kSize), snapshot.address());
-  stream.snapshot() = snapshot.snapshot() = snapshot.id();
+  const STRREC earlier{id};
+  earlier.extra_values() = store(std::vector<Word>{1}).id();
+  const STRREC snapshot{allocate(STRREC::kSize, std::ssize(earlier.reals())).id()};
+  std::ranges::copy(earlier.words(0, STRREC::kSize), snapshot.address());
+  earlier.snapshot() = snapshot.snapshot() = snapshot.id();
 
   const std::vector<Word> left = records_left_by([&] { assign(id, "TWO", Assignment::by_connection); });
+  const STRREC stream{id};  // Re-sized, so located again.
   EXPECT_EQ(class_of(id), Name{"TWO"});
   EXPECT_THAT(left, testing::UnorderedElementsAre(stream.flag_record(), stream.specification_record(),
                                                   stream.option_record(), stream.condition_record(),
