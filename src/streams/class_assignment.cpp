@@ -1,7 +1,6 @@
 // Giving streams their class, and laying out their records for it.
 #include <string>
 #include <unordered_set>
-#include <utility>
 
 #include "flowdeck/input.h"
 #include "flowdeck/streams.h"
@@ -62,12 +61,9 @@ bool takes_class(const STRREC& stream, const NewClass& given_class) {
     mark_header(stream.id(), Action::reassigned);
     return false;
   }
+  // The records of the old layout are not freed: the snapshot of the stream's last paragraph still names
+  // them, and the engine may read it until the next paragraph refreshes it.
   --old_class.stream_count();
-  // The records of the old layout go; the snapshot outlives a layout.
-  for (const Word number : STRREC::kOwnedRecordWords) {
-    Word& owned = stream.word(number);
-    if (&owned != &stream.snapshot() && is_record_id(owned)) release(std::exchange(owned, 0));
-  }
   return true;
 }
 

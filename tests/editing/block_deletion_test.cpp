@@ -110,6 +110,12 @@ TEST_F(BlockDeletionTest, CallsTheDeleteRoutineOfItsModelByName) {
   IU_DLBLK(blocks[1].id());
   const Word kept = blocks[2].id();
   IU_DLBLK(-kept);
+  // A block that stands for a hierarchy has no data of the model's.
+  const BLKREC hierarchy = new_block("H1");
+  hierarchy.model_type() = kHeatExchanger;
+  hierarchy.option_count() = kNoData;
+  IU_DLBLK(-hierarchy.id());
+  EXPECT_FALSE(is_live(hierarchy.id()));
   EXPECT_THAT(deleted, ElementsAre(blocks[1].id(), kept));
 }
 

@@ -63,6 +63,17 @@ TEST_F(ChemistryCheckTest, TheIonsMaySettleItFirst) {
   EXPECT_THAT(check(kSymmetric), ElementsAre(1));
 }
 
+// The species first, then the basis of the constants; the ions before the constants are counted.
+TEST_F(ChemistryCheckTest, TheFlashLibraryIsAskedInTheOrderOfTheCheck) {
+  constants(kSymmetric, 3);
+  standin::log_calls();
+  EXPECT_THAT(check(kUnsymmetric), ElementsAre(2));
+  std::vector<std::string> asked = standin::call_names();
+  std::erase_if(asked, [](const std::string& name) { return !name.starts_with("FLSH_"); });
+  EXPECT_THAT(asked, ElementsAre("FLSH_CHMINF", "FLSH_CHMINF_PARAM", "FLSH_CHMION", "FLSH_CHMINF_KSTOIC",
+                                 "FLSH_CHMINF_KSALT"));
+}
+
 TEST_F(ChemistryCheckTest, NoChemistryMeansNoCheck) {
   const std::array<Real, 1> charges{0};
   IU_CHKCHM(0, standin::add_option_set("IDEAL", kSymmetric), 0, charges.data(), charges.data());

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "class_fixture.h"
 #include "flowdeck/editing.h"
 #include "shared/hierarchy.h"
@@ -90,24 +93,35 @@ TEST_F(ClassAssignmentTest, AClassGivenWithPrecedenceStays) {
   assign(id, "TWO", Assignment::explicitly);
   EXPECT_THAT(message_numbers(), ElementsAre(2));
   EXPECT_EQ(class_of(id), Name{"TWO"});
-  EXPECT_FALSE(is_live(old_flags));
+  EXPECT_TRUE(is_live(old_flags));
   EXPECT_EQ(stream_class("THREE").stream_count(), 0);
   EXPECT_EQ(stream_class("TWO").stream_count(), 1);
   EXPECT_EQ(std::ssize(STRREC{id}.reals()), stream_class("TWO").value_count());
 }
 
-TEST_F(ClassAssignmentTest, ALaterAssignmentOfEqualKindReplacesTheRecordsOfTheEarlier) {
+// The snapshot that the stream's last paragraph left is a copy of the stream record: it names the records of
+// the earlier layout, and they must still be there to be read through it.
+TEST_F(ClassAssignmentTest, ALaterAssignmentOfEqualKindLeavesTheRecordsItReplaces) {
   const Word id = bare_stream("FEED");
   assign(id, "THREE", Assignment::by_connection);
-  const Word extra_values = STRREC{id}.extra_values() = store(std::vector<Word>{1}).id();
+  const STRREC earlier{id};
+  earlier.extra_values() = store(std::vector<Word>{1}).id();
+  const STRREC snapshot{allocate(STRREC::kSize, std::ssize(earlier.reals())).id()};
+  std::ranges::copy(earlier.words(0, STRREC::kSize), snapshot.address());
+  earlier.snapshot() = snapshot.snapshot() = snapshot.id();
+
   const std::vector<Word> left = records_left_by([&] { assign(id, "TWO", Assignment::by_connection); });
-  const STRREC stream{id};
+  const STRREC stream{id};  // Re-sized, so located again.
   EXPECT_EQ(class_of(id), Name{"TWO"});
   EXPECT_THAT(left, testing::UnorderedElementsAre(stream.flag_record(), stream.specification_record(),
                                                   stream.option_record(), stream.condition_record(),
                                                   stream.work_values()));
-  EXPECT_FALSE(is_live(extra_values));
+  const std::array replaced{snapshot.flag_record(),   snapshot.specification_record(),
+                            snapshot.option_record(), snapshot.condition_record(),
+                            snapshot.work_values(),   snapshot.extra_values()};
+  for (const Word record : replaced) EXPECT_TRUE(is_live(record)) << record;
   EXPECT_EQ(stream.extra_values(), 0);
+  EXPECT_EQ(stream.snapshot(), snapshot.id());
   EXPECT_THAT(messages(), IsEmpty());
 }
 

@@ -73,6 +73,11 @@ class BlockVariables : public VariablesTest {
 
   /// Reads the paragraph and builds the block's record from the values.
   Word make_block(const std::string& name, const std::string& input) {
+    return standin::add_object(name, HDKIND::block, make_record(name, input));
+  }
+
+  /// The block's record, entered in no level.
+  Word make_record(const std::string& name, const std::string& input) {
     const Record values = record_of_values(input, kValues);
     const BLKREC record{At{values.location()}, values.id()};
     record.kind() = OBJKND::block;
@@ -80,7 +85,7 @@ class BlockVariables : public VariablesTest {
     record.name() = Name{name};
     record.model_name() = "PROBE";
     record.values_offset() = kValues;
-    return standin::add_object(name, HDKIND::block, record.id());
+    return record.id();
   }
 
   /// The value that `VARY BLOCKVAR BLOCK=B1 <designation>` addresses.
@@ -187,6 +192,23 @@ TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
     }
     release(r.units_label_record);
   }
+}
+
+// An object entered in no level has container 0, which differs from the current level all the same.
+TEST_F(BlockVariables, AnObjectOfNoLevelIsResolvedWithItsContainerEntered) {
+  const Word loose = make_record("B9", std::string{kProbeInput});
+  Word pushed = -1;
+  standin::hooks().is_custom_model = [&](Word) {
+    pushed = standin::pushed_levels();
+    return false;
+  };
+  const Paragraph paragraph = read("DEFINE\n VARY BLOCKVAR BLOCK=B1 SENTENCE=SCALARS VARIABLE=TEMP");
+  const Resolved r = resolve_description(paragraph.first_sentence(), 0, {.type = 14, .object = loose});
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(BLKREC{loose}.real(r.offset), 301.5);
+  EXPECT_EQ(pushed, 1);
+  EXPECT_EQ(standin::pushed_levels(), 0);
+  release(r.units_label_record);
 }
 
 TEST_F(BlockVariables, ACustomModelKnowsItsVariablesByName) {
