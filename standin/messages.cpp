@@ -130,6 +130,8 @@ void take_in_hand(Word record) {
   }
 }
 
+void put_down() { service.line_in_hand = 0; }
+
 }  // namespace standin
 
 Word DMS_IRRCHK(const Name& routine, const Word& severity, const Word& number, const Word& level, const Word&,

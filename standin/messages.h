@@ -45,5 +45,7 @@ void end_translation();
 void note_sentence_line(Word sentence, Word line);
 /// Called by the sentence services.
 void take_in_hand(Word record);
+/// A sentence looked for and not found: what follows speaks of the paragraph, at the paragraph's line.
+void put_down();
 
 }  // namespace flowdeck::standin

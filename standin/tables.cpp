@@ -264,6 +264,7 @@ void DMS_FINSEN(const Word& paragraph_location, const Word& row, Word& sentence,
     return;
   }
   sentence = location = place = 0;
+  standin::put_down();
 }
 
 Word IVAB_IVALAB(const Word& label, const Word& label_argument, const Word* values, const Word& value_count,

@@ -138,6 +138,7 @@ struct SubstreamInput {
   FlowKind kind = FlowKind::none;
   ComponentKind type = ComponentKind::conventional;
   Basis basis = Basis::none;
+  Word sentence = 0;   ///< The SUBSTREAM sentence, which the checks of the substream speak of.
   Word position = 0;   ///< In the stream's class.
   Word completed = 0;  ///< Of the paragraph, this one included.
 

@@ -206,6 +206,9 @@ void StreamParagraph::forget_pending() {
 void StreamParagraph::complete_substream() {
   if (!pending_.is_pending()) return;
   ++pending_.completed;
+  // The walk has asked for the next sentence already; ask for the SUBSTREAM sentence again, so that the
+  // engine reports the checks at the line of the sentence they are about.
+  if (names_record(pending_.sentence)) DMS_LENTHI(pending_.sentence);
   STSTRM(pending_, *stream_, *conditions_);
   // The substream specification has freed the records.
   const Word completed = pending_.completed;
@@ -242,6 +245,7 @@ void StreamParagraph::open_substream(const Sentence& sentence) {
   make_room_for_reals(records->reals, kSubstreamReals);
   pending_.integers = records->integers;
   pending_.reals = records->reals;
+  pending_.sentence = sentence.id();
   pending_.position = position;
   pending_.type = type;
   if (seed.exists()) {

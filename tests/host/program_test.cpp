@@ -210,6 +210,9 @@ TEST_F(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
       "STREAM FEED\n"
       "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
       "  MOLE-FRAC WATER 1\n"
+      "STREAM HOT\n"
+      "  SUBSTREAM MIXED TEMP=25 <C>\n"
+      "  MOLE-FLOW WATER 1\n"
       "DESIGN-SPEC RATE\n"
       "  DEFINE PFLOW STREAM-VAR STREAM=HOT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
       "  TARGET \"PFLOW\" 30\n"
@@ -218,9 +221,10 @@ TEST_F(HostProgram, WhatATranslatorSaysOfASentenceIsReportedAtItsLine) {
       "CONVERGENCE LOOP JOINT\n"
       "  SPEC RATE 0.01\n"
       "  TEAR FEED 0.0001\n");
-  // No flow for the fractions, no such substream, and a feed as a tear.
-  EXPECT_THAT(reported(), testing::IsSupersetOf({Reported{"SDSMPR", 10, 8}, Reported{"GETADD", 3, 12},
-                                                 Reported{"ANBLK", 1, 16}}));
+  // No flow for the fractions; a substream that lacks its pressure, whose check runs when the walk has
+  // reached the next sentence; no such substream; and a feed as a tear.
+  EXPECT_THAT(reported(), testing::IsSupersetOf({Reported{"SDSMPR", 10, 8}, Reported{"STSTRM", 14, 10},
+                                                 Reported{"GETADD", 3, 15}, Reported{"ANBLK", 1, 19}}));
 }
 
 }  // namespace
