@@ -101,18 +101,28 @@ TEST_F(PackingTest, FoldingLeavesTheKeywordOfTheLastSentenceCompared) {
   const struct {
     std::string body;
     std::string keyword;
+    std::vector<Word> kept_apart;
   } cases[] = {
       {"PLAIN A", "NONE"},
       {"PLAIN A\n TABLED 5", "TABLED"},
       // The last one that is compared has by then joined the first.
       {"PLAIN A COUNT=1\n TABLED 5\n PLAIN A COUNT=2", "PLAIN"},
       {"PLAIN A COUNT=1\n PLAIN B COUNT=2\n PLAIN A COUNT=3\n TABLED 5", "TABLED"},
+      // The last sentence has joined the first; the second then compares the third.
+      {"PLAIN A COUNT=1\n PLAIN B COUNT=2\n TABLED 5\n PLAIN A COUNT=3", "TABLED"},
+      // A sentence kept apart is never compared, but compares those after it.
+      {"PLAIN A\n TABLED 5", "NONE", {kTabled}},
+      {"TABLED 5\n PLAIN A", "PLAIN", {kTabled}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);
     const Paragraph paragraph = read_as_entered("P\n " + each.body);
     parser().sentence_keyword() = Keyword{"NONE"};
-    IU_PACKS0(paragraph.location());
+    if (each.kept_apart.empty()) {
+      IU_PACKS0(paragraph.location());
+    } else {
+      IU_PACS0N(paragraph.location(), std::ssize(each.kept_apart), each.kept_apart.data());
+    }
     EXPECT_EQ(trimmed(parser().sentence_keyword()), each.keyword);
   }
 }

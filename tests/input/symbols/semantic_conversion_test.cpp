@@ -117,6 +117,53 @@ TEST_F(SemanticConversion, StreamsBecomePortsUntilOneIsNone) {
   expect_rejected(1, "IS NOT AN");
 }
 
+// A merge takes the earlier lists as they were converted: their port numbers would not be found again
+// among the block's streams.
+TEST_F(SemanticConversion, AMergedListKeepsTheEarlierPorts) {
+  constexpr Word kListedIds = 2;
+  const Word table = standin::define_keywords(
+      901, {{.keyword = "I", .type = DataType::integer, .position = 1},
+            {.keyword = "L", .type = DataType::stream, .second_type = 1, .list_flag = 1, .position = 2}});
+  // One entry, as mode 1 packing leaves it: the ID, and a list of streams.
+  const auto entry = [](Word id, const Values& streams) {
+    const auto sentence = allocate<Sentence>(Sentence::packed_size_for(2));
+    sentence.entry_count() = 1;
+    sentence.vector_id(1) = store(Values{id}).id();
+    sentence.vector_id(2) = store(Values{std::ssize(streams), store(streams).id()}).id();
+    return sentence;
+  };
+  const auto run = [&](const Sentence& sentence, Word merge, const Values& earlier) {
+    const Record earlier_record = store(earlier);
+    std::array<Word, 6> results{};
+    for (const Word phase : {1, 2, 3}) {
+      Word status = 0;
+      IU_GENSEN(phase, status, sentence.id(), kListedIds, table, 0, 1, block.id(), results[0], results[1],
+                results[2], results[3], results[4], results[5], merge, earlier_record.location(), 0);
+      EXPECT_EQ(status, 0);
+    }
+    const Record result{results[0]};
+    const Values words(result.words().begin(), result.words().end());
+    release_all(std::vector{results[0], results[3], earlier_record.id(),
+                            Record{sentence.vector_id(2)}.word(1), sentence.vector_id(1),
+                            sentence.vector_id(2), sentence.id()});
+    return words;
+  };
+
+  const Values earlier = run(entry(3, {in2, in1}), 0, {});
+  const Values merged = run(entry(4, {in1}), 1, earlier);
+  // The listed IDs, the table of lists, the count; then the IDs 3 and 4, two pairs and the ports.
+  ASSERT_EQ(merged.size(), 3U + 2 + 4 + 3);
+  EXPECT_EQ(merged[2], 2);
+  const auto words = [&](Word position, Word count) {
+    return Values(merged.begin() + position - 1, merged.begin() + position - 1 + count);
+  };
+  EXPECT_THAT(words(merged[0], 2), ElementsAre(3, 4));
+  const Values pairs = words(merged[1], 4);
+  EXPECT_THAT(words(pairs[1], pairs[0]), ElementsAre(2, 1));
+  EXPECT_THAT(words(pairs[3], pairs[2]), ElementsAre(1));
+  EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(SemanticConversion, AHierarchyCountsItsOutletsAfterItsInlets) {
   const BLKREC hierarchy{add("H1", HDKIND::block).id()};
   hierarchy.option_count() = kNoData;
