@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   //    and its substream sentences), the components, and a stream class laid out for them.
   host::Language language;
   host::add_stream_paragraph(language);
-  standin::declare_component_data({{.name = "WATER", .molecular_weight = 18.015},
-                                   {.name = "ETHANOL", .molecular_weight = 46.069}});
+  standin::declare_component_data(
+      {{.name = "WATER", .molecular_weight = 18.015}, {.name = "ETHANOL", .molecular_weight = 46.069}});
   const SCLREC stream_class = host::make_class("CONVEN", {{"MIXED"}});
 
   // 4. The engine's parser, which an engine writes itself: the sample engine's reader numbers the lines,
