@@ -9,6 +9,9 @@ set_target_properties(flowdeck_standin PROPERTIES EXPORT_NAME standin)
 install(TARGETS flowdeck flowdeck_standin EXPORT flowdeck_targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY include/flowdeck DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# What an engine must provide: the declarations that the library is built against.
+install(DIRECTORY src/platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/flowdeck/platform
+        FILES_MATCHING PATTERN "*.h")
 install(FILES standin/standin.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/standin)
 install(EXPORT flowdeck_targets NAMESPACE flowdeck:: DESTINATION ${config_dir})
 

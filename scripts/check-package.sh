@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: check-package.sh BUILD-DIR WORK-DIR
-# Installs the build into a fresh prefix and builds and runs a separate project against it.
+# Installs the build into a fresh prefix and builds and runs a separate project against it, in C++ and C.
 set -euo pipefail
 
 build=$1
@@ -11,3 +11,4 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$source_dir/tests/package" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/consumer"
 "$work/consumer/consumer"
+"$work/consumer/c_consumer"

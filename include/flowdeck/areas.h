@@ -33,8 +33,10 @@ extern Word IU_WSEM[100];    ///< Layout words exchanged with the engine's parag
 
 // Given their starting values by IU_ITSIZE, for the engine
 extern Word IU_CMBMX[256];  ///< Index table of the heat-exchanger model.
-extern Word IU_DPROP3[67];  ///< Units type of each regression property.
-extern Word IU_DSTSP5[29];  ///< Units types of each regression data-set type.
+extern Word IU_DPROP3[67];  ///< Word p - 1: the units type of regression property p; 0 for none.
+/// Word 0: 2. Words 2t - 1 and 2t: the units types of the temperature and the pressure of regression data-set
+/// type t; -1 for a type without pressure.
+extern Word IU_DSTSP5[29];
 extern Word IU_ECHO[100];
 extern Word IU_ITWORK[100];
 extern Word IU_LCINTG[100];

@@ -12,8 +12,10 @@ extern "C" {
 /// does nothing. `paragraph` holds the paragraph's ID, its method row already set. `block` gets the
 /// registered block, or 0. The paragraph is released, and its word cleared, once registration has been
 /// tried; if the directory refuses the block, `status` becomes 2 and the block is deleted. A paragraph that
-/// is rejected before that stays the caller's. `status` is also handed to the flowsheet-section library,
-/// which may set it; otherwise it is left as it was. The unnamed arguments are not read.
+/// is rejected before that stays the caller's. `status` is the caller's word, and what it holds on entry
+/// goes as it is to the engine's lookup of the flowsheet-section routine and to that routine, for each
+/// section sentence of the paragraph; either may change it. Nothing else reads or writes it. The unnamed
+/// arguments are not read.
 void IU_ANBLK(const Word&, const Word& kind, const Word&, Word& paragraph, const Word&, Word& block,
               Word& status) noexcept;
 

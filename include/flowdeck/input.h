@@ -8,9 +8,9 @@ extern "C" {
 
 // ---- Start-up and after-input set-up ----
 
-/// Fills the shared tables for the run's character set. Call it before any other routine, and again before
-/// a new run. It allocates no record. The databanks it names are placeholders, which a host replaces in
-/// UMOD_ITSIZU.
+/// Fills the shared tables for the run's character set. Call it once the engine has started, since it reads
+/// the engine's settings, and before any other routine of the library; again before a new run. It
+/// allocates no record. The databanks it names are placeholders, which a host replaces in UMOD_ITSIZU.
 void IU_ITSIZE() noexcept;
 
 /// Call it once the whole input is translated. It fills the heat-exchanger index table, has the engine set
@@ -380,8 +380,9 @@ void IU_CLDFMS() noexcept;
 // ---- Readback ----
 
 /// Appends an item to the readback line, which goes to unit 46 when it is full. With `length` above 0 the
-/// item is the packed text `value`, quoted where the language needs that; with 0, the integer `*value`; with
-/// -1 or -2, `real` as IU_MMDFMT writes it. A missing number is "*". The type decorates the item:
+/// item is the text of that many characters packed in `value`, without its trailing blanks and quoted where
+/// the language needs that; with 0, the integer `*value`; with -1 or -2, `real` as IU_MMDFMT writes it in
+/// that form, cut to 12 or 15 characters. A missing number is "*". The type decorates the item:
 ///
 ///     0 x     1 (x    2 x)    3 (x)   4  x,   5 "x"   6 'x'   7 x, and no blank after it
 ///     8 <x>   9 "x   10 x"   11 /x   12 x/   13 >>x  14 >>>x  15 >>>>x  16 x
@@ -389,8 +390,11 @@ void IU_CLDFMS() noexcept;
 /// Types 5 and 16 double the double quotes of a text. Type IMISS writes the line out instead.
 void IU_MMDOUT(const Word& type, const Word& length, const Word* value, const Real& real) noexcept;
 
-/// Writes a real as input text, left-aligned and without needless zeros. `form` is -1, or -2 for three more
-/// digits. A missing value is "*".
+/// Writes a real as input text into 16 characters, left-aligned and padded with blanks: "0.0" for 0, "*" for
+/// a missing value, else fixed-point within a range and with an exponent outside it, without needless
+/// trailing zeros. Form -1 gives 10 digits and fixed-point from 10^-4 to below 10^6, a positive value one
+/// digit more and a range ten times wider each way. Form -2 gives three digits more, a range a hundred
+/// times wider, and trims the zeros of an exponent's mantissa too. Any other form is taken as -1.
 void IU_MMDFMT(const Real& value, const Word& form, Packed<4>& text) noexcept;
 
 }  // extern "C"

@@ -2,7 +2,8 @@
 ///
 /// Every routine is `extern "C"` and takes each argument by address; a C++ reference is that address. The
 /// length of a character argument follows all other arguments, by value. C and Fortran callers pass 8-byte
-/// integers and reals, and an array of words where a packed text is declared.
+/// integers and reals, and an array of words where a packed text is declared; C callers include
+/// flowdeck/flowdeck_c.h, which declares the same routines with C types.
 #pragma once
 
 #include <array>

@@ -72,7 +72,8 @@ void IU_CKLABL(const Word& label_record, const Word& kind, Word& code, Word& att
 /// table it reports so and leaves `value` alone.
 void IU_UCONDT(const Word& row, Real& value) noexcept;
 
-/// Makes a record, which the caller frees, with the number of the unit in force for each type, from type 1.
+/// Makes an integer record, which the caller owns and frees, with a word for each type of the units table:
+/// word i - 1 holds the number of the unit that the units set in force uses for type i.
 void IU_UNTCOL(Word& record) noexcept;
 
 }  // extern "C"
