@@ -167,9 +167,8 @@ void IU_FIPROP(const int64_t name[2], int64_t* position);
 /* Symbols */
 void IU_RDSYM(const int64_t* data_type, int64_t* qualifier, const int64_t* symbol, int64_t* id);
 void IU_SYMLAB(const int64_t* data_type, int64_t label[20], int64_t* length);
-int64_t IU_SCNVRT(int64_t* text, const int64_t* word_count, const int64_t* data_type,
-                  const int64_t* qualifier, int64_t* value, const int64_t* object, int64_t* status,
-                  const int64_t* variable_type);
+int64_t IU_SCNVRT(int64_t* text, const int64_t* word_count, const int64_t* data_type, int64_t* qualifier,
+                  int64_t* value, const int64_t* object, int64_t* status, const int64_t* variable_type);
 
 /* Directories, lists and chains */
 void IU_SPRDIR(const int64_t* mode, int64_t* heads, int64_t* count);
