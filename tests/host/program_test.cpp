@@ -85,14 +85,23 @@ TEST_F(HostProgram, EachKindOfDeleteGoesThroughItsDeleterAndListsWhatWentWithIt)
       {"BLOCK MIX\n  STREAM FEED", {"  BLOCK       MIX", "  STREAM      FEED"}, {"  DESIGN-SPEC RATE"}},
       // The spec goes first, so that nothing is left for the block to take with it.
       {"BLOCK MIX\n  DESIGN-SPEC RATE", {"  BLOCK       MIX", "  DESIGN-SPEC RATE"}, {}},
+      // Named, and gone with the block named above it: deleted, and not missing.
+      {"CONVERGENCE LOOP\n  TEAR RECYCLE", {"  CONVERGENCE LOOP", "  TEAR        RECYCLE"}, {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.edit);
     run(kPlant, std::string{"DELETE\n  "} + each.edit + "\n");
     EXPECT_EQ(section("DELETED"), each.deleted);
     EXPECT_EQ(section("WENT WITH THEM"), each.went_with_them);
+    EXPECT_THAT(messages_of("HOSTDEL"), IsEmpty());
     EXPECT_TRUE(flowsheet_is_consistent());
   }
+}
+
+TEST_F(HostProgram, ANameGivenTwiceIsMissingTheSecondTime) {
+  run(kPlant, "DELETE\n  DESIGN-SPEC RATE\n  DESIGN-SPEC RATE\n");
+  EXPECT_THAT(messages_of("HOSTDEL"), ElementsAre("DESIGN-SPEC: \"RATE\" TO BE DELETED IS NOT FOUND."));
+  EXPECT_THAT(section("DELETED"), ElementsAre("  DESIGN-SPEC RATE"));
 }
 
 TEST_F(HostProgram, ADeleteOfAnotherKindLeavesABlockOfTheSameNameAlone) {
