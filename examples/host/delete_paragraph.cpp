@@ -238,7 +238,7 @@ Objects objects_of_flowsheet() {
   return objects;
 }
 
-Objects carry_out_deletions(const Paragraph& paragraph, Word section) {
+Objects carry_out_deletions(const Paragraph& paragraph, Word section, const Connector& connect) {
   Named named;
   std::vector<bool> carried_out;
   for (const Sentence sentence : paragraph.sentences()) {
@@ -250,6 +250,8 @@ Objects carry_out_deletions(const Paragraph& paragraph, Word section) {
   constexpr Word kBlocks = 1;
   constexpr Word kStreams = 2;
   IU_DLBKST(kBlocks, paragraph.id(), section);
+  // Before the streams go, so that a stream that a block has again is not taken for one left over.
+  if (connect) connect(paragraph);
   IU_DLBKST(kStreams, paragraph.id(), 0);
   return named.objects;
 }

@@ -95,9 +95,11 @@ void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
     plant.convergence_blocks.push_back(name);
 }
 
-/// Removes what the paragraph names, with all that refers to it.
+/// Removes what the paragraph names, with all that refers to it, and connects anew the blocks of its CONNECT
+/// sentences.
 void delete_objects(const Paragraph& paragraph, Plant& plant) {
-  plant.named_for_deletion.merge(carry_out_deletions(paragraph));
+  const auto connect = [&plant](const Paragraph& kept) { reconnect_blocks(kept, stream_class(plant)); };
+  plant.named_for_deletion.merge(carry_out_deletions(paragraph, 0, connect));
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.

@@ -9,6 +9,7 @@
 #include "shared/hierarchy.h"
 #include "shared/records/objects.h"
 #include "shared/records/streams.h"
+#include "shared/text.h"
 #include "standin/messages.h"
 #include "support/consistency.h"
 #include "support/engine_test.h"
@@ -102,6 +103,60 @@ TEST_F(HostProgram, ANameGivenTwiceIsMissingTheSecondTime) {
   run(kPlant, "DELETE\n  DESIGN-SPEC RATE\n  DESIGN-SPEC RATE\n");
   EXPECT_THAT(messages_of("HOSTDEL"), ElementsAre("DESIGN-SPEC: \"RATE\" TO BE DELETED IS NOT FOUND."));
   EXPECT_THAT(section("DELETED"), ElementsAre("  DESIGN-SPEC RATE"));
+}
+
+/// The inlets and the outlets of a block, by name, and whether each of its streams names it back.
+std::pair<std::vector<std::string>, std::vector<std::string>> connections(const char* name) {
+  const BLKREC block{find_block(Name{name})};
+  std::pair<std::vector<std::string>, std::vector<std::string>> found;
+  for (const Word inlet : block.inlets())
+    found.first.push_back(trimmed(STRREC{inlet}.name()) + (STRREC{inlet}.destination() == block.id() ? "" : "?"));
+  for (const Word outlet : block.outlets())
+    found.second.push_back(trimmed(STRREC{outlet}.name()) + (STRREC{outlet}.source() == block.id() ? "" : "?"));
+  return found;
+}
+
+TEST_F(HostProgram, ACONNECTSentenceGivesTheBlockItsNewStreamsOrIsRefusedWithItsOld) {
+  using Ends = std::vector<std::string>;
+  const struct {
+    const char* sentence;
+    Ends inlets;
+    Ends outlets;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"CONNECT SPLIT IN=MIXED OUT=RECYCLE PRODUCT", {"MIXED"}, {"RECYCLE", "PRODUCT"}, {}},
+      // A new stream is made, as in the flowsheet.
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT RECYCLE PURGE", {"MIXED"}, {"PRODUCT", "RECYCLE", "PURGE"}, {}},
+      // The mixer is the source of MIXED; the splitter keeps what it had.
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT MIXED",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"MIXED\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT SPLIT IN=RECYCLE OUT=PRODUCT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"RECYCLE\" HAS A DESTINATION ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT PRODUCT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"PRODUCT\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT HEAT IN=MIXED OUT=HOT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"BLOCK \"HEAT\" IS NOT IN THE FLOWSHEET. SENTENCE IGNORED."}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.sentence);
+    run(kPlant, std::string{"DELETE\n  "} + each.sentence + "\n");
+    EXPECT_EQ(connections("SPLIT"), std::pair(each.inlets, each.outlets));
+    EXPECT_EQ(messages_of("HOSTFLOW"), each.messages);
+    for (const standin::RecordedMessage& message : messages()) {
+      if (message.routine == "HOSTFLOW") {
+        EXPECT_EQ(message.input_line, 2);
+      }
+    }
+    EXPECT_TRUE(flowsheet_is_consistent());
+  }
 }
 
 TEST_F(HostProgram, ADeleteOfAnotherKindLeavesABlockOfTheSameNameAlone) {
