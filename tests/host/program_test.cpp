@@ -245,18 +245,33 @@ constexpr const char* kComponents =
     "  BLOCK HEAT IN=FEED OUT=HOT\n";
 
 TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
-  run(std::string{kComponents} +
-      "STREAM FEED\n"
-      "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-      "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
-      "  SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5\n"
-      "  MOLE-FLOW WATER 2\n");
-  EXPECT_THAT(message_text(), HasSubstr("WOULD REFERENCE THIS SUBSTREAM, IGNORED."));
-  const std::vector<std::string> streams = section("STREAMS");
-  ASSERT_GE(streams.size(), 5U);
-  EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
-              ElementsAre("STREAM FEED", "            MIXED         ", "WATER       1             ",
-                          "ETHANOL     1             ", "TOTAL       2             "));
+  const struct {
+    const char* substream;
+    const char* said;
+    Word last_line;
+  } cases[] = {
+      {"SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5", "WOULD REFERENCE THIS SUBSTREAM, IGNORED.", 9},
+      // Refused by the parser rather than by the lookup of its table, the flows under it are told apart.
+      {"SUBSTREAM MIXED TEMP=30 <C> PRES=2 <FOO>",
+       "SENTENCE MOLE-FLOW BELONGS TO THE SUBSTREAM SENTENCE ABOVE IT, WHICH WAS IGNORED. SENTENCE IGNORED.",
+       10},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.substream);
+    run(std::string{kComponents} +
+        "STREAM FEED\n"
+        "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+        "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
+        "  " + each.substream + "\n"
+        "  MOLE-FLOW WATER 2\n");
+    EXPECT_THAT(message_text(), HasSubstr(each.said));
+    EXPECT_EQ(messages().back().input_line, each.last_line);
+    const std::vector<std::string> streams = section("STREAMS");
+    ASSERT_GE(streams.size(), 5U);
+    EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
+                ElementsAre("STREAM FEED", "            MIXED         ", "WATER       1             ",
+                            "ETHANOL     1             ", "TOTAL       2             "));
+  }
 }
 
 /// A message as (routine, number, input line).
