@@ -110,9 +110,11 @@ std::pair<std::vector<std::string>, std::vector<std::string>> connections(const 
   const BLKREC block{find_block(Name{name})};
   std::pair<std::vector<std::string>, std::vector<std::string>> found;
   for (const Word inlet : block.inlets())
-    found.first.push_back(trimmed(STRREC{inlet}.name()) + (STRREC{inlet}.destination() == block.id() ? "" : "?"));
+    found.first.push_back(trimmed(STRREC{inlet}.name()) +
+                          (STRREC{inlet}.destination() == block.id() ? "" : "?"));
   for (const Word outlet : block.outlets())
-    found.second.push_back(trimmed(STRREC{outlet}.name()) + (STRREC{outlet}.source() == block.id() ? "" : "?"));
+    found.second.push_back(trimmed(STRREC{outlet}.name()) +
+                           (STRREC{outlet}.source() == block.id() ? "" : "?"));
   return found;
 }
 
@@ -202,6 +204,21 @@ TEST_F(HostProgram, AGaugePressureIsMeasuredFromTheAtmosphereAndAnUnknownUnitNam
   EXPECT_EQ(messages().front().input_line, 6);
 }
 
+TEST_F(HostProgram, ASecondDesignSpecOfTheSameNameIsRefused) {
+  run(std::string{kPlant} +
+      "DESIGN-SPEC RATE\n"
+      "  TARGET \"PFLOW\" 20\n"
+      "  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n");
+  EXPECT_THAT(messages_of("HOSTRUN"),
+              ElementsAre("DESIGN-SPEC \"RATE\" IS DEFINED ALREADY. PARAGRAPH IGNORED."));
+  EXPECT_EQ(messages().back().input_line, 20);
+  Word specs = 0;
+  for ([[maybe_unused]] const Word spec : objects_below(top_level(), HDKIND::design_spec)) ++specs;
+  EXPECT_EQ(specs, 1);
+  EXPECT_THAT(section("VARIABLES"), ElementsAre(HasSubstr("SAMPLES PRODUCT"),
+                                                HasSubstr("VARIES FEED, REAL WORD 2, UNITS TYPE 22")));
+}
+
 TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
   run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
       "STREAM FEDD\n  SUBSTREAM MIXED TEMP=25 <C> PRES=1E5\n"
@@ -258,12 +275,11 @@ TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.substream);
-    run(std::string{kComponents} +
+    constexpr const char* kFirstSubstream =
         "STREAM FEED\n"
         "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-        "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
-        "  " + each.substream + "\n"
-        "  MOLE-FLOW WATER 2\n");
+        "  MOLE-FLOW WATER 1 / ETHANOL 1\n";
+    run(std::string{kComponents} + kFirstSubstream + "  " + each.substream + "\n  MOLE-FLOW WATER 2\n");
     EXPECT_THAT(message_text(), HasSubstr(each.said));
     EXPECT_EQ(messages().back().input_line, each.last_line);
     const std::vector<std::string> streams = section("STREAMS");
