@@ -1,5 +1,7 @@
 #include "host/reader.h"
 
+#include <algorithm>
+
 #include "flowdeck/input.h"
 #include "host/items.h"
 #include "host/language.h"
@@ -132,6 +134,13 @@ Word leading_id_count(const SKWRow& definition) {
   return std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting_id(definition), kLeadingIds);
 }
 
+/// Whether the lookup of IU_GTKWTN by the code reports a name that chooses no table itself: those of
+/// substreams, attributes and variable types do; that by physical type does not.
+bool lookup_reports(Word code) {
+  constexpr Word kReporting[] = {1, 5, 6, 8};
+  return code < 0 && std::ranges::find(kReporting, -code % -kSecondIdCodes) != std::end(kReporting);
+}
+
 bool is_variable_description(const SKWRow& definition) {
   const Word code = definition.keyword_table();
   return code < 0 && -code % -kSecondIdCodes == kByVariableType;
@@ -161,7 +170,7 @@ Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::opti
     }
   }
   if (selecting < first_entered) IU_GTKWTN(code, ids[0], ids[1], table, 0);
-  if (table == 0) report_sentence_without_table();
+  if (table == 0 && !lookup_reports(code)) report_sentence_without_table();
   return table;
 }
 

@@ -266,12 +266,14 @@ TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
     const char* substream;
     const char* said;
     Word last_line;
+    std::size_t message_count;
   } cases[] = {
-      {"SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5", "WOULD REFERENCE THIS SUBSTREAM, IGNORED.", 9},
+      // The lookup of its table says what it says, and nobody again.
+      {"SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5", "WOULD REFERENCE THIS SUBSTREAM, IGNORED.", 9, 1},
       // Refused by the parser rather than by the lookup of its table, the flows under it are told apart.
       {"SUBSTREAM MIXED TEMP=30 <C> PRES=2 <FOO>",
        "SENTENCE MOLE-FLOW BELONGS TO THE SUBSTREAM SENTENCE ABOVE IT, WHICH WAS IGNORED. SENTENCE IGNORED.",
-       10},
+       10, 2},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.substream);
@@ -282,6 +284,7 @@ TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
     run(std::string{kComponents} + kFirstSubstream + "  " + each.substream + "\n  MOLE-FLOW WATER 2\n");
     EXPECT_THAT(message_text(), HasSubstr(each.said));
     EXPECT_EQ(messages().back().input_line, each.last_line);
+    EXPECT_EQ(messages().size(), each.message_count);
     const std::vector<std::string> streams = section("STREAMS");
     ASSERT_GE(streams.size(), 5U);
     EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
