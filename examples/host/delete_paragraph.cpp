@@ -140,20 +140,32 @@ void report_not_found(const Deletable& kind, const std::string& name) {
   }
 }
 
-void remove(const Deletable& kind, const Name& name, Objects& named) {
+/// What a DELETE paragraph names, and what there was before its first sentence.
+struct Named {
+  Objects objects;
+  Objects before = objects_of_flowsheet();
+};
+
+void remove(const Deletable& kind, const Name& name, Named& named) {
   if (!given(name)) return report_missing_id(kind);
   const std::string text = kind.single ? "" : trimmed(name);
   const Word found = kind.find(name);
+  // What went with an object named above it went as this sentence asks; only a second mention is amiss.
+  const std::pair<std::string, std::string> object{kind.keyword, text};
+  if (found == 0 && named.before.contains(object) && !named.objects.contains(object)) {
+    named.objects.insert(object);
+    return;
+  }
   if (found == 0) return report_not_found(kind, text);
-  named.emplace(kind.keyword, text);
+  named.objects.insert(object);
   kind.remove(found);
 }
 
 /// Carries out a sentence that the library does not; returns whether it did.
-bool carry_out(const Sentence& sentence, Objects& named) {
+bool carry_out(const Sentence& sentence, Named& named) {
   const Deletable* kind = deletable(sentence.number());
   if (kind != nullptr && kind->handling == Handling::library) {
-    for (const Name& name : sentence.values<Name>(kIds)) named.emplace(kind->keyword, trimmed(name));
+    for (const Name& name : sentence.values<Name>(kIds)) named.objects.emplace(kind->keyword, trimmed(name));
     return false;
   }
   if (kind == nullptr || kind->handling == Handling::nobody) {
@@ -226,8 +238,8 @@ Objects objects_of_flowsheet() {
   return objects;
 }
 
-Objects carry_out_deletions(const Paragraph& paragraph, Word section) {
-  Objects named;
+Objects carry_out_deletions(const Paragraph& paragraph, Word section, const Connector& connect) {
+  Named named;
   std::vector<bool> carried_out;
   for (const Sentence sentence : paragraph.sentences()) {
     // What is said of a sentence that the host carries out itself is said at its line.
@@ -238,8 +250,10 @@ Objects carry_out_deletions(const Paragraph& paragraph, Word section) {
   constexpr Word kBlocks = 1;
   constexpr Word kStreams = 2;
   IU_DLBKST(kBlocks, paragraph.id(), section);
+  // Before the streams go, so that a stream that a block has again is not taken for one left over.
+  if (connect) connect(paragraph);
   IU_DLBKST(kStreams, paragraph.id(), 0);
-  return named;
+  return named.objects;
 }
 
 }  // namespace flowdeck::host

@@ -1,6 +1,7 @@
 /// The DELETE paragraph of an edit run, and carrying it out.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,11 +51,16 @@ using Objects = std::set<std::pair<std::string, std::string>>;
 /// sentence.
 Objects objects_of_flowsheet();
 
+/// Applies the CONNECT sentences left in a DELETE paragraph.
+using Connector = std::function<void(const Paragraph& paragraph)>;
+
 /// Carries out a DELETE paragraph. The objects of the kinds that are not blocks or streams go first, in the
 /// order of the sentences, each through the library's deleter of its kind; their sentences leave the
-/// paragraph. Then the library deletes the blocks and the streams, and keeps in the paragraph the CONNECT
-/// sentences that the engine has still to apply. The blocks that they name move to `section` when it is not
-/// 0. A sentence of a kind that the host cannot delete is refused. Returns what the paragraph named.
-Objects carry_out_deletions(const Paragraph& paragraph, Word section = 0);
+/// paragraph. Then the library deletes the blocks, and keeps in the paragraph the CONNECT sentences that the
+/// engine has still to apply, whose blocks it has disconnected; `connect` applies them; and then the library
+/// deletes the streams. The blocks that they name move to `section` when it is not 0. A sentence of a kind
+/// that the host cannot delete is refused. An object that went with one named above it counts as deleted by
+/// its own sentence. Returns what the paragraph named.
+Objects carry_out_deletions(const Paragraph& paragraph, Word section = 0, const Connector& connect = {});
 
 }  // namespace flowdeck::host

@@ -58,6 +58,15 @@ bool in_flowsheet(const char* kind, const Name& object, Word found) {
 }
 
 bool stream_in_flowsheet(const Name& stream) { return in_flowsheet("STREAM", stream, find_stream(stream)); }
+
+/// A second spec of a name could not be told from the first.
+bool spec_is_new(const Name& spec) {
+  if (find_object(spec, HDKIND::design_spec) <= 0) return true;
+  kReporter.report(4, Severity::severe,
+                   line("DESIGN-SPEC ", in_quotes(trimmed(spec)), " IS DEFINED ALREADY."),
+                   line("PARAGRAPH IGNORED."));
+  return false;
+}
 bool block_in_flowsheet(const Name& block) { return in_flowsheet("BLOCK", block, find_block(block)); }
 
 /// The engine fixes the components before any stream class is made, and streams are laid out for them.
@@ -95,16 +104,21 @@ void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
     plant.convergence_blocks.push_back(name);
 }
 
-/// Removes what the paragraph names, with all that refers to it.
+/// Removes what the paragraph names, with all that refers to it, and connects anew the blocks of its CONNECT
+/// sentences.
 void delete_objects(const Paragraph& paragraph, Plant& plant) {
-  plant.named_for_deletion.merge(carry_out_deletions(paragraph));
+  const auto connect = [&plant](const Paragraph& kept) { reconnect_blocks(kept, stream_class(plant)); };
+  plant.named_for_deletion.merge(carry_out_deletions(paragraph, 0, connect));
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
 /// Design specs come before streams, since both give the engine a table of substream keywords, and the
 /// STREAM paragraph's must be the one that stays.
 constexpr Translator kTranslators[] = {
-    {.keyword = "DESIGN-SPEC", .define = add_design_spec_paragraph, .translate = add_design_spec},
+    {.keyword = "DESIGN-SPEC",
+     .define = add_design_spec_paragraph,
+     .translate = add_design_spec,
+     .admits = spec_is_new},
     {.keyword = "COMP-DATA", .define = add_component_data_paragraph, .translate = declare_components_once},
     {.keyword = "FLOWSHEET", .define = add_flowsheet_paragraph, .translate = connect_flowsheet},
     {.keyword = "STREAM",

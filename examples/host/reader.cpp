@@ -1,5 +1,7 @@
 #include "host/reader.h"
 
+#include <algorithm>
+
 #include "flowdeck/input.h"
 #include "host/items.h"
 #include "host/language.h"
@@ -132,6 +134,13 @@ Word leading_id_count(const SKWRow& definition) {
   return std::clamp<Word>(definition.cell(kLeadingIdsColumn), selecting_id(definition), kLeadingIds);
 }
 
+/// Whether the lookup of IU_GTKWTN by the code reports a name that chooses no table itself: those of
+/// substreams, attributes and variable types do; that by physical type does not.
+bool lookup_reports(Word code) {
+  constexpr Word kReporting[] = {1, 5, 6, 8};
+  return code < 0 && std::ranges::find(kReporting, -code % -kSecondIdCodes) != std::end(kReporting);
+}
+
 bool is_variable_description(const SKWRow& definition) {
   const Word code = definition.keyword_table();
   return code < 0 && -code % -kSecondIdCodes == kByVariableType;
@@ -161,7 +170,7 @@ Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::opti
     }
   }
   if (selecting < first_entered) IU_GTKWTN(code, ids[0], ids[1], table, 0);
-  if (table == 0) report_sentence_without_table();
+  if (table == 0 && !lookup_reports(code)) report_sentence_without_table();
   return table;
 }
 
@@ -201,21 +210,34 @@ class BodyReader {
   void read_sentences(const SKWRow& definition) {
     parser().sentence_keyword() = definition.keyword();
     const bool inherits = definition.cell(kPreviousIdColumn) != 0;
-    // The refusal of the sentence that they would take their ID from has said that they go with it.
-    if (inherits && !previous_id_) return;
+    // They go with the sentence that they would take their ID from.
+    if (inherits && !previous_id_) {
+      if (!followers_told_) report_follower_of_ignored(naming_keyword_);
+      return;
+    }
     LeadingIds ids = no_leading_ids();
     const Word table = read_leading_ids(definition, ids, inherits ? previous_id_ : std::nullopt);
     // A variable type in the first place has become a row by now.
     const bool names_first = !inherits && leading_id_count(definition) > 0 &&
                              !(is_variable_description(definition) && selecting_id(definition) == 1);
-    if (names_first) previous_id_ = table != 0 ? std::optional{ids[0]} : std::nullopt;
+    if (names_first) {
+      previous_id_ = table != 0 ? std::optional{ids[0]} : std::nullopt;
+      // The lookup of the table has said that the sentences below go too; a refusal here has not.
+      followers_told_ = true;
+      naming_keyword_ = definition.keyword();
+    }
     if (table == 0) return;
 
     const Word count_before = paragraph_.sentence_count();
     do {
       read_sentence(definition, table, ids);
     } while (take('/') && !at_end_of_line());
-    if (paragraph_.sentence_count() == count_before) DMS_TFREE(table);
+    if (paragraph_.sentence_count() != count_before) return;
+    DMS_TFREE(table);
+    if (names_first) {
+      previous_id_.reset();
+      followers_told_ = false;
+    }
   }
 
   void read_sentence(const SKWRow& definition, Word table, const LeadingIds& ids) {
@@ -245,6 +267,9 @@ class BodyReader {
   std::vector<std::string> fortran_;
   /// None after the sentence that named it was refused.
   std::optional<Name> previous_id_ = no_id();
+  /// Whether the refusal said that the sentences taking their ID from it go with it.
+  bool followers_told_ = true;
+  Keyword naming_keyword_;
   Word to_pack_ = 0;
   bool is_sound_ = true;
 };

@@ -66,6 +66,11 @@ void report_long_line(std::size_t limit) {
   report(12, "LINE", "THE LINE IS LONGER THAN ", std::to_string(limit), " CHARACTERS.");
 }
 
+void report_follower_of_ignored(const Keyword& naming) {
+  report(14, "SENTENCE", "SENTENCE ", sentence(), " BELONGS TO THE ", trimmed(naming),
+         " SENTENCE ABOVE IT, WHICH WAS IGNORED.");
+}
+
 void report_fortran_line() { report(13, "LINE", "IN-LINE FORTRAN BELONGS IN A PARAGRAPH THAT TAKES IT."); }
 
 }  // namespace flowdeck::host

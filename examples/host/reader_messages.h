@@ -24,6 +24,8 @@ void report_surplus_item();
 void report_unknown_unit(const Keyword& keyword, Word units_type);
 
 void report_long_line(std::size_t limit);
+/// Of a sentence that takes its ID from the one above that names it, which was refused.
+void report_follower_of_ignored(const Keyword& naming);
 void report_fortran_line();
 
 }  // namespace flowdeck::host

@@ -11,6 +11,7 @@
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "standin/flowsheet.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -79,29 +80,57 @@ std::string number(Real value) {
 
 constexpr Reporter kReporter{"HOSTFLOW"};
 
-/// A stream has one source and one destination at most, and a block one sentence.
-bool can_connect(const Name& block, std::span<const Name> inlets, std::span<const Name> outlets) {
-  const auto refuse = [](const std::string& fault) {
-    kReporter.report(1, Severity::severe, line(fault), line("SENTENCE IGNORED."));
-    return false;
-  };
-  if (find_block(block) > 0)
-    return refuse(joined("BLOCK ", in_quotes(trimmed(block)), " IS CONNECTED ALREADY."));
+bool refuse(Word number, const std::string& fault) {
+  kReporter.report(number, Severity::severe, line(fault), line("SENTENCE IGNORED."));
+  return false;
+}
+
+/// A stream has one source and one destination at most; `block` may be the one it has.
+bool ends_are_free(Word block, std::span<const Name> inlets, std::span<const Name> outlets) {
   // Named twice in the sentence, it would have two.
-  const auto taken = [](std::span<const Name> ends, const Name& stream, bool as_inlet) {
+  const auto taken = [block](std::span<const Name> ends, const Name& stream, bool as_inlet) {
     const Word found = find_stream(stream);
-    const bool has_end = found > 0 && (as_inlet ? STRREC{found}.destination() : STRREC{found}.source()) != 0;
-    return has_end || std::ranges::count(ends, stream) > 1;
+    const Word end = found > 0 ? (as_inlet ? STRREC{found}.destination() : STRREC{found}.source()) : 0;
+    return (end != 0 && end != block) || std::ranges::count(ends, stream) > 1;
   };
   for (const Name& inlet : inlets) {
     if (taken(inlets, inlet, true))
-      return refuse(joined("STREAM ", in_quotes(trimmed(inlet)), " HAS A DESTINATION ALREADY."));
+      return refuse(1, joined("STREAM ", in_quotes(trimmed(inlet)), " HAS A DESTINATION ALREADY."));
   }
   for (const Name& outlet : outlets) {
     if (taken(outlets, outlet, false))
-      return refuse(joined("STREAM ", in_quotes(trimmed(outlet)), " HAS A SOURCE ALREADY."));
+      return refuse(1, joined("STREAM ", in_quotes(trimmed(outlet)), " HAS A SOURCE ALREADY."));
   }
   return true;
+}
+
+/// A block has one sentence.
+bool can_connect(const Name& block, std::span<const Name> inlets, std::span<const Name> outlets) {
+  if (find_block(block) > 0)
+    return refuse(1, joined("BLOCK ", in_quotes(trimmed(block)), " IS CONNECTED ALREADY."));
+  return ends_are_free(0, inlets, outlets);
+}
+
+/// Points the streams of a block's lists at it.
+void point_streams_at(const BLKREC& block) {
+  for (const Word inlet : block.inlets()) STRREC{inlet}.destination() = block.id();
+  for (const Word outlet : block.outlets()) STRREC{outlet}.source() = block.id();
+}
+
+/// Gives a block new lists of streams, in place of its old ones at the end of its record.
+void give_streams(const Word block, std::span<const Name> inlets, std::span<const Name> outlets,
+                  const SCLREC& stream_class) {
+  const Word ports = BLKREC{block}.inlets_offset();
+  BLKREC{block}.resize(ports + std::ssize(inlets) + std::ssize(outlets));
+  const BLKREC resized{block};
+  resized.inlet_count() = std::ssize(inlets);
+  resized.outlet_count() = std::ssize(outlets);
+  resized.outlets_offset() = ports + std::ssize(inlets);
+  std::ranges::transform(inlets, resized.inlets().begin(),
+                         [&](const Name& name) { return stream_named(name, stream_class); });
+  std::ranges::transform(outlets, resized.outlets().begin(),
+                         [&](const Name& name) { return stream_named(name, stream_class); });
+  point_streams_at(resized);
 }
 
 }  // namespace
@@ -173,6 +202,27 @@ void add_flowsheet_paragraph(Language& language) {
   };
   language.add_paragraph(
       {.keyword = "FLOWSHEET", .sentences = {{"BLOCK", 0, {names("IN"), names("OUT")}, 1}}});
+}
+
+void reconnect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
+  enum Row : Word { kBlock = 1, kInlets, kOutlets };
+  for (const Sentence sentence : paragraph.sentences()) {
+    standin::take_in_hand(sentence.id());
+    const Name name = sentence.value<Name>(kBlock);
+    const Word block = find_block(name);
+    if (block <= 0) {
+      refuse(2, joined("BLOCK ", in_quotes(trimmed(name)), " IS NOT IN THE FLOWSHEET."));
+      continue;
+    }
+    const std::span<Name> inlets = sentence.values<Name>(kInlets);
+    const std::span<Name> outlets = sentence.values<Name>(kOutlets);
+    // Refused, the block keeps the streams that the library took from it.
+    if (ends_are_free(block, inlets, outlets)) {
+      give_streams(block, inlets, outlets, stream_class);
+    } else {
+      point_streams_at(BLKREC{block});
+    }
+  }
 }
 
 void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {

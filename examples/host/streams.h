@@ -33,6 +33,11 @@ void connect(const Name& block, const std::vector<Name>& inlets, const std::vect
 void add_flowsheet_paragraph(Language& language);
 /// Connects the blocks of a FLOWSHEET paragraph.
 void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class);
+/// Gives each block of the CONNECT sentences that a DELETE paragraph has kept the streams that its sentence
+/// names, in place of those that the library took from it; streams that do not exist yet are made. A
+/// sentence that would give a stream a second source or destination is refused, and its block keeps its
+/// streams; one about a block that the flowsheet lacks is refused.
+void reconnect_blocks(const Paragraph& paragraph, const SCLREC& stream_class);
 
 /// Shows each stream of the flowsheet as a small table: a column for each substream, and a row for each
 /// component and for the state.

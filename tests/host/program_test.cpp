@@ -9,6 +9,7 @@
 #include "shared/hierarchy.h"
 #include "shared/records/objects.h"
 #include "shared/records/streams.h"
+#include "shared/text.h"
 #include "standin/messages.h"
 #include "support/consistency.h"
 #include "support/engine_test.h"
@@ -85,12 +86,77 @@ TEST_F(HostProgram, EachKindOfDeleteGoesThroughItsDeleterAndListsWhatWentWithIt)
       {"BLOCK MIX\n  STREAM FEED", {"  BLOCK       MIX", "  STREAM      FEED"}, {"  DESIGN-SPEC RATE"}},
       // The spec goes first, so that nothing is left for the block to take with it.
       {"BLOCK MIX\n  DESIGN-SPEC RATE", {"  BLOCK       MIX", "  DESIGN-SPEC RATE"}, {}},
+      // Named, and gone with the block named above it: deleted, and not missing.
+      {"CONVERGENCE LOOP\n  TEAR RECYCLE", {"  CONVERGENCE LOOP", "  TEAR        RECYCLE"}, {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.edit);
     run(kPlant, std::string{"DELETE\n  "} + each.edit + "\n");
     EXPECT_EQ(section("DELETED"), each.deleted);
     EXPECT_EQ(section("WENT WITH THEM"), each.went_with_them);
+    EXPECT_THAT(messages_of("HOSTDEL"), IsEmpty());
+    EXPECT_TRUE(flowsheet_is_consistent());
+  }
+}
+
+TEST_F(HostProgram, ANameGivenTwiceIsMissingTheSecondTime) {
+  run(kPlant, "DELETE\n  DESIGN-SPEC RATE\n  DESIGN-SPEC RATE\n");
+  EXPECT_THAT(messages_of("HOSTDEL"), ElementsAre("DESIGN-SPEC: \"RATE\" TO BE DELETED IS NOT FOUND."));
+  EXPECT_THAT(section("DELETED"), ElementsAre("  DESIGN-SPEC RATE"));
+}
+
+/// The inlets and the outlets of a block, by name, and whether each of its streams names it back.
+std::pair<std::vector<std::string>, std::vector<std::string>> connections(const char* name) {
+  const BLKREC block{find_block(Name{name})};
+  std::pair<std::vector<std::string>, std::vector<std::string>> found;
+  for (const Word inlet : block.inlets())
+    found.first.push_back(trimmed(STRREC{inlet}.name()) +
+                          (STRREC{inlet}.destination() == block.id() ? "" : "?"));
+  for (const Word outlet : block.outlets())
+    found.second.push_back(trimmed(STRREC{outlet}.name()) +
+                           (STRREC{outlet}.source() == block.id() ? "" : "?"));
+  return found;
+}
+
+TEST_F(HostProgram, ACONNECTSentenceGivesTheBlockItsNewStreamsOrIsRefusedWithItsOld) {
+  using Ends = std::vector<std::string>;
+  const struct {
+    const char* sentence;
+    Ends inlets;
+    Ends outlets;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"CONNECT SPLIT IN=MIXED OUT=RECYCLE PRODUCT", {"MIXED"}, {"RECYCLE", "PRODUCT"}, {}},
+      // A new stream is made, as in the flowsheet.
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT RECYCLE PURGE", {"MIXED"}, {"PRODUCT", "RECYCLE", "PURGE"}, {}},
+      // The mixer is the source of MIXED; the splitter keeps what it had.
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT MIXED",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"MIXED\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT SPLIT IN=RECYCLE OUT=PRODUCT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"RECYCLE\" HAS A DESTINATION ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT SPLIT IN=MIXED OUT=PRODUCT PRODUCT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"STREAM \"PRODUCT\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+      {"CONNECT HEAT IN=MIXED OUT=HOT",
+       {"MIXED"},
+       {"PRODUCT", "RECYCLE"},
+       {"BLOCK \"HEAT\" IS NOT IN THE FLOWSHEET. SENTENCE IGNORED."}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.sentence);
+    run(kPlant, std::string{"DELETE\n  "} + each.sentence + "\n");
+    EXPECT_EQ(connections("SPLIT"), std::pair(each.inlets, each.outlets));
+    EXPECT_EQ(messages_of("HOSTFLOW"), each.messages);
+    for (const standin::RecordedMessage& message : messages()) {
+      if (message.routine == "HOSTFLOW") {
+        EXPECT_EQ(message.input_line, 2);
+      }
+    }
     EXPECT_TRUE(flowsheet_is_consistent());
   }
 }
@@ -138,6 +204,21 @@ TEST_F(HostProgram, AGaugePressureIsMeasuredFromTheAtmosphereAndAnUnknownUnitNam
   EXPECT_EQ(messages().front().input_line, 6);
 }
 
+TEST_F(HostProgram, ASecondDesignSpecOfTheSameNameIsRefused) {
+  run(std::string{kPlant} +
+      "DESIGN-SPEC RATE\n"
+      "  TARGET \"PFLOW\" 20\n"
+      "  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n");
+  EXPECT_THAT(messages_of("HOSTRUN"),
+              ElementsAre("DESIGN-SPEC \"RATE\" IS DEFINED ALREADY. PARAGRAPH IGNORED."));
+  EXPECT_EQ(messages().back().input_line, 20);
+  Word specs = 0;
+  for ([[maybe_unused]] const Word spec : objects_below(top_level(), HDKIND::design_spec)) ++specs;
+  EXPECT_EQ(specs, 1);
+  EXPECT_THAT(section("VARIABLES"), ElementsAre(HasSubstr("SAMPLES PRODUCT"),
+                                                HasSubstr("VARIES FEED, REAL WORD 2, UNITS TYPE 22")));
+}
+
 TEST_F(HostProgram, AParagraphAboutAStreamOrBlockThatTheFlowsheetLacksSaysSo) {
   run("FLOWSHEET\n  BLOCK B1 IN=FEED OUT=P\n"
       "STREAM FEDD\n  SUBSTREAM MIXED TEMP=25 <C> PRES=1E5\n"
@@ -181,18 +262,35 @@ constexpr const char* kComponents =
     "  BLOCK HEAT IN=FEED OUT=HOT\n";
 
 TEST_F(HostProgram, TheFlowsOfASubstreamThatIsRefusedGoWithIt) {
-  run(std::string{kComponents} +
-      "STREAM FEED\n"
-      "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-      "  MOLE-FLOW WATER 1 / ETHANOL 1\n"
-      "  SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5\n"
-      "  MOLE-FLOW WATER 2\n");
-  EXPECT_THAT(message_text(), HasSubstr("WOULD REFERENCE THIS SUBSTREAM, IGNORED."));
-  const std::vector<std::string> streams = section("STREAMS");
-  ASSERT_GE(streams.size(), 5U);
-  EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
-              ElementsAre("STREAM FEED", "            MIXED         ", "WATER       1             ",
-                          "ETHANOL     1             ", "TOTAL       2             "));
+  const struct {
+    const char* substream;
+    const char* said;
+    Word last_line;
+    std::size_t message_count;
+  } cases[] = {
+      // The lookup of its table says what it says, and nobody again.
+      {"SUBSTREAM CISOLID TEMP=25 <C> PRES=1.5E5", "WOULD REFERENCE THIS SUBSTREAM, IGNORED.", 9, 1},
+      // Refused by the parser rather than by the lookup of its table, the flows under it are told apart.
+      {"SUBSTREAM MIXED TEMP=30 <C> PRES=2 <FOO>",
+       "SENTENCE MOLE-FLOW BELONGS TO THE SUBSTREAM SENTENCE ABOVE IT, WHICH WAS IGNORED. SENTENCE IGNORED.",
+       10, 2},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.substream);
+    constexpr const char* kFirstSubstream =
+        "STREAM FEED\n"
+        "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+        "  MOLE-FLOW WATER 1 / ETHANOL 1\n";
+    run(std::string{kComponents} + kFirstSubstream + "  " + each.substream + "\n  MOLE-FLOW WATER 2\n");
+    EXPECT_THAT(message_text(), HasSubstr(each.said));
+    EXPECT_EQ(messages().back().input_line, each.last_line);
+    EXPECT_EQ(messages().size(), each.message_count);
+    const std::vector<std::string> streams = section("STREAMS");
+    ASSERT_GE(streams.size(), 5U);
+    EXPECT_THAT(std::vector(streams.begin(), streams.begin() + 5),
+                ElementsAre("STREAM FEED", "            MIXED         ", "WATER       1             ",
+                            "ETHANOL     1             ", "TOTAL       2             "));
+  }
 }
 
 /// A message as (routine, number, input line).
