@@ -187,7 +187,8 @@ void IU_PREXEC(const Word& mode, const Word& paragraph_location, const Word& sen
 /// A checksum, of at most eight digits, over one group of a paragraph's sentences. Family 1 has the groups 0
 /// to 2 and family 14 the groups 0 and 1.
 Word IU_BLKSUM(const Word& group, const Word& paragraph, const Word& family) noexcept;
-/// -1 when two integer records hold the same words, or both IDs are missing; else 0.
+/// -1 when two integer records hold the same words, or when neither ID names a record and the two are equal
+/// (both 0, say); else 0.
 Word IU_CMPIBD(const Word& first, const Word& second) noexcept;
 /// A copy of an integer record, which the caller owns; 0 for no record or an empty one.
 Word IU_CPYIBD(const Word& record) noexcept;
