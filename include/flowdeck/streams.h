@@ -28,8 +28,8 @@ void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Wo
 /// Translates a STREAM-CLASS paragraph: the class's substreams or its stream attributes, never both. A
 /// `source` below 0 marks a paragraph made from the built-in tables, any other one of the input. Modes 3 and
 /// 4 do nothing; mode 5 only sets `status` to 5, which is otherwise left alone; any other mode translates,
-/// then frees the paragraph with its sentences (one of the input as IU_FCFI does) and sets `paragraph` to 0. A
-/// class defined again replaces the earlier one under the same ID; in an edit run only an identical
+/// then frees the paragraph with its sentences (one of the input as IU_FCFI does) and sets `paragraph` to 0.
+/// A class defined again replaces the earlier one under the same ID; in an edit run only an identical
 /// definition is accepted without a message.
 void IU_SCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
                Word& status) noexcept;
