@@ -112,10 +112,11 @@ void IU_BACFGWARN(const Name& routine, const Word& level, const Word& count, con
 
 // ---- Equation-oriented checks of batch levels ----
 
-/// The mixed-mode debug level of `level`: 0 (off), 1, or 2 in interactive runs.
+/// The mixed-mode debug level of `level`: 0 (off, as always when the run's equation-oriented setting is 0),
+/// 1, or 2 in interactive runs.
 void IU_EO_DEBUG(const Word& level, Word& debug) noexcept;
 /// `result` is 1 when the accessed variable has an equation-oriented equivalent in a batch level (process
-/// mode 1), else 0.
+/// mode 1), else 0. Any other process mode is reported as not handled.
 void IU_CHKEONAM(const Word& slot, const Word& process_mode, Word& result) noexcept;
 /// Reports each variable that an active task of the level acts on and that has no equation-oriented
 /// equivalent.
