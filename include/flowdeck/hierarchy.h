@@ -43,10 +43,11 @@ void IU_BEO_PARMS(const Word& level, Word* integers, Real* reals) noexcept;
 /// Lists, on the terminal and the output unit, the objects of `level` (0: the top) and of every level
 /// below it whose names cannot serve as equation-oriented names, the names that two objects of one level
 /// share, and the component names that are invalid or may cause problems. Returns the number of invalid
-/// names and shared-name groups; problematic component names do not count.
+/// names and shared-name groups; problematic component names do not count. When that number is not 0, an
+/// error says that equation-oriented features are disabled.
 Word IU_DUP_BLKS(const Word& level) noexcept;
 /// Lists the levels at or below `level` (0: the top) that the user made batch levels, and returns their
-/// number.
+/// number. When there are any, an error says that equation-oriented features are disabled.
 Word IU_BAT_BLKS(const Word& level) noexcept;
 
 // ---- Spec groups ----
