@@ -38,7 +38,8 @@ void IU_DLBKST(const Word& phase, const Word& paragraph, const Word& section) no
 // ---- Deleting convergence, calculator and transfer blocks ----
 
 /// Deletes a convergence block with its tears and every reference to it. With a negative ID the record is
-/// filed among the kept convergence blocks instead of being freed. `notes` 1 asks for trace lines.
+/// filed among the kept convergence blocks instead of being freed. `notes` 1 asks for trace lines. A block
+/// without entries is left alone.
 void IU_DELCVG(const Word& signed_block, const Word& notes) noexcept;
 /// Frees a convergence block's record and message buffer, and nothing else.
 void IU_ZAPCVG(const Word& block) noexcept;
@@ -101,7 +102,8 @@ void IU_CHSTR2(const Word&, const Word&, Word& stream, Word& location) noexcept;
 /// Creates a stream in the current level. Its class is the one assigned to its name, else the level's
 /// default, else the first built-in one.
 void IU_CREDAN(const Name& name, Word& stream) noexcept;
-/// Moves a stream from the chain of one section to the end of another's; 0 stands for no section.
+/// Moves a stream from the chain of one section to the end of another's, and marks it edited; 0 stands for no
+/// section.
 void IU_CHSEC2(const Word& stream, const Word& new_section, const Word& old_section) noexcept;
 
 // ---- Change marks ----
@@ -146,7 +148,8 @@ void AFFNOD_CLRNOD(const Word& object) noexcept;
 /// Marks as edited all blocks, and all transfer, calculator and balance blocks and controllers, below a
 /// level.
 void AFFNOD_HIEREDIT(const Word& level) noexcept;
-/// With the diagnostic switch on, dumps one object's node or, given a small number, the whole sequence.
+/// With the diagnostic switch on, dumps one object's node or, given a small number or with the switch set
+/// above 1, the whole sequence.
 void AFFNOD_DUMPNOD(const Word& object) noexcept;
 
 // ---- Utility references ----
@@ -166,8 +169,9 @@ Word IU_FIUTSEQ(const Name& name, Word& utility) noexcept;
 void IU_USRTRS(const Word& action, Word& value) noexcept;
 /// Reads (mode 0; -1 when absent) or sets the info word of one of the user's tear streams.
 void IU_USTINFO(const Word& mode, const Word& stream, Word& info) noexcept;
-/// Replaces the caller's selection record with a new one, which mode 2 fills from a sentence. Kind 2
-/// selects units, kind 3 holds a value in place of a list, and any other kind selects utilities.
+/// Frees the caller's selection record (0: none) with its list, and gives a new one, the caller's, which mode
+/// 2 fills from a sentence. Kind 2 selects units, kind 3 holds a value in place of a list, and any other kind
+/// selects utilities.
 void IU_UTRSM1(const Word& mode, const Word& kind, const Word& sentence, Word& selection) noexcept;
 
 // ---- The calculation sequence ----
@@ -185,9 +189,10 @@ void IU_PREXEC(const Word& mode, const Word& paragraph_location, const Word& sen
 // ---- Checksums, comparisons and copies ----
 
 /// A checksum, of at most eight digits, over one group of a paragraph's sentences. Family 1 has the groups 0
-/// to 2 and family 14 the groups 0 and 1.
+/// to 2 and family 14 the groups 0 and 1; any other family gives 0.
 Word IU_BLKSUM(const Word& group, const Word& paragraph, const Word& family) noexcept;
-/// -1 when two integer records hold the same words, or both IDs are missing; else 0.
+/// -1 when two integer records hold the same words, or when neither ID names a record and the two are equal
+/// (both 0, say); else 0.
 Word IU_CMPIBD(const Word& first, const Word& second) noexcept;
 /// A copy of an integer record, which the caller owns; 0 for no record or an empty one.
 Word IU_CPYIBD(const Word& record) noexcept;

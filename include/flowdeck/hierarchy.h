@@ -43,10 +43,11 @@ void IU_BEO_PARMS(const Word& level, Word* integers, Real* reals) noexcept;
 /// Lists, on the terminal and the output unit, the objects of `level` (0: the top) and of every level
 /// below it whose names cannot serve as equation-oriented names, the names that two objects of one level
 /// share, and the component names that are invalid or may cause problems. Returns the number of invalid
-/// names and shared-name groups; problematic component names do not count.
+/// names and shared-name groups; problematic component names do not count. When that number is not 0, an
+/// error says that equation-oriented features are disabled.
 Word IU_DUP_BLKS(const Word& level) noexcept;
 /// Lists the levels at or below `level` (0: the top) that the user made batch levels, and returns their
-/// number.
+/// number. When there are any, an error says that equation-oriented features are disabled.
 Word IU_BAT_BLKS(const Word& level) noexcept;
 
 // ---- Spec groups ----
@@ -112,10 +113,11 @@ void IU_BACFGWARN(const Name& routine, const Word& level, const Word& count, con
 
 // ---- Equation-oriented checks of batch levels ----
 
-/// The mixed-mode debug level of `level`: 0 (off), 1, or 2 in interactive runs.
+/// The mixed-mode debug level of `level`: 0 (off, as always when the run's equation-oriented setting is 0),
+/// 1, or 2 in interactive runs.
 void IU_EO_DEBUG(const Word& level, Word& debug) noexcept;
 /// `result` is 1 when the accessed variable has an equation-oriented equivalent in a batch level (process
-/// mode 1), else 0.
+/// mode 1), else 0. Any other process mode is reported as not handled.
 void IU_CHKEONAM(const Word& slot, const Word& process_mode, Word& result) noexcept;
 /// Reports each variable that an active task of the level acts on and that has no equation-oriented
 /// equivalent.

@@ -58,7 +58,8 @@ void IU_ANXTOK(const char* line, Word& start, Word& position, Word& quote, std::
 
 /// Enters the definition (`use` 0) or a reference (1) of a statement label in the table of DMS_INTRPT words
 /// 15 and 16. Kind 1 records `flag`; a definition of another kind records `line`. Returns the entry's
-/// number, or -1 with the clash's code in ZREP_CMPERR word 3.
+/// number; -1 for a clash, whose code goes to ZREP_CMPERR word 3, and for a known label whenever that word
+/// holds an error from before.
 Word IU_IADSLB(const Word& label, const Word& use, const Word& kind, const Word& flag,
                const Word& line) noexcept;
 
@@ -179,7 +180,7 @@ void IU_DYNALC(const Word& phase, const Word& kind, Word& id, Word& location, Wo
 
 /// Fills in the values that are IMISS. Rule 3 repeats the value before and rule 4 counts up from it, both
 /// starting at 1; rule 5 leaves them; any other stores the default. Rule 1 also reports each as required for
-/// `keyword` and gives `status` 1.
+/// `keyword` and gives `status` 1; otherwise `status` is 0.
 void IU_DEFINT(Word* values, const Word& count, const Word& default_value, const Word& default_rule,
                const Keyword& keyword, Word& status) noexcept;
 
@@ -384,7 +385,7 @@ void IU_CLDFMS() noexcept;
 /// the language needs that; with 0, the integer `*value`; with -1 or -2, `real` as IU_MMDFMT writes it in
 /// that form, cut to 12 or 15 characters. A missing number is "*". The type decorates the item:
 ///
-///     0 x     1 (x    2 x)    3 (x)   4  x,   5 "x"   6 'x'   7 x, and no blank after it
+///     0 x     1 (x    2 x)    3 (x)   4  x,   5 "x"   6 'x'   7 x (and no blank after it)
 ///     8 <x>   9 "x   10 x"   11 /x   12 x/   13 >>x  14 >>>x  15 >>>>x  16 x
 ///
 /// Types 5 and 16 double the double quotes of a text. Type IMISS writes the line out instead.

@@ -26,10 +26,10 @@ void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Wo
 // ---- Stream classes and attributes ----
 
 /// Translates a STREAM-CLASS paragraph: the class's substreams or its stream attributes, never both. A
-/// `source` below 0 marks a paragraph made from the built-in tables, which this routine then frees; for any
-/// other source it releases the paragraph's stored sentences. Modes 3 and 4 do nothing; mode 5 only sets
-/// `status` to 5, which is otherwise left alone; any other mode translates, and sets `paragraph` to 0. A
-/// class defined again replaces the earlier one under the same ID; in an edit run only an identical
+/// `source` below 0 marks a paragraph made from the built-in tables, any other one of the input. Modes 3 and
+/// 4 do nothing; mode 5 only sets `status` to 5, which is otherwise left alone; any other mode translates,
+/// then frees the paragraph with its sentences (one of the input as IU_FCFI does) and sets `paragraph` to 0.
+/// A class defined again replaces the earlier one under the same ID; in an edit run only an identical
 /// definition is accepted without a message.
 void IU_SCSMPR(const Word& source, const Word& mode, const Word&, Word& paragraph, const Word&,
                Word& status) noexcept;
@@ -53,7 +53,7 @@ void IU_LDPC(const Word& row, Word& substream_class) noexcept;
 /// of the type in row `type_row` of the attribute-type table, with the element labels of record `labels`
 /// and the values of real record `values` (0 for none); the size limits, for PSD. The caller keeps both
 /// records. An attribute of that name gets the new contents under its own ID; otherwise the new record ends
-/// the chain of its kind.
+/// the chain of its kind. A row that the table lacks makes nothing.
 void IU_BATTR(const Word& kind, const Name& name, const Word& type_row, const Word& labels,
               const Word& values) noexcept;
 
@@ -81,13 +81,14 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
 // ---- Property options ----
 
 /// Makes the record of the `count` property option sets (at least one) that a model accepts, six words
-/// each, and gives its ID in `result`; the caller frees it. The sets come from the entries of the option
-/// sentence `options` (0: none), positionally or, with `key_count` 1, by the keys in record `keys`; a set
-/// that no entry gives is the set in force for the block (`mode` 1) or hierarchy level (`mode` 2, 0 the
-/// current one) named by `object`, else the global default. With `key_count` 1 the first values of sentence
-/// `overrides` replace those of the set in force. Values that an entry leaves out take the fill-in defaults,
-/// and the sets built are written back into the entries. Each set that names a chemistry is checked for its
-/// reference state.
+/// each, and gives its ID in `result`; the caller frees it. Each set starts as the set in force for the block
+/// (`mode` 1) or hierarchy level (`mode` 2, 0 the current one) named by `object`, else the global default;
+/// with `key_count` not 0 the first values of sentence `overrides` replace its own. The entries of the option
+/// sentence `options` (0: none) then give the sets: with `key_count` 1 the entry whose key stands at that
+/// place of record `keys`; otherwise in order, entries beyond `count` being reported and the sets after the
+/// last entry copying the first. Values that an entry leaves out take the fill-in defaults, and the sets
+/// built are written back into the entries. A set from an entry that names a chemistry is checked for its
+/// reference state; one with neither a chemistry nor true components gets true components, with a warning.
 void IU_PROPOP(const Word& mode, const Word& options, const Word& object, const Word& count,
                const Word& key_count, const Word& overrides, const Word& keys, Word& result) noexcept;
 

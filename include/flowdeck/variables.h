@@ -71,7 +71,8 @@ void IU_ADDVAR(const char* eo_text, const char* kind_text, const Word& object, c
 void IU_VAFAK(const Word& object_type, const Word& object, const Name& stream, const Name& information,
               const Keyword& sentence, const Keyword& variable_keyword, const Word& element,
               const Name& first_id, const Name& second_id, const Name& third_id, Word& description) noexcept;
-/// 1 when entries `first` and `second` of the accessed-variable tables designate the same variable, else 0.
+/// 1 when entries `first` and `second` of the accessed-variable tables designate the same variable of one
+/// element, else 0.
 /// `variables` and `details` are the first words of the two tables (entries of the given widths; the counts
 /// are not read); `codes` and `offsets` the first elements of the code and offset vectors.
 Word IU_SMVARY(const Word& first, const Word& second, Word& variables, const Word& variable_width,
