@@ -224,8 +224,9 @@ void IU_FHABLK(const Word* name, const Word& word_count, Word& id, Word& kind) n
 /// IU_FHABL2 over all kinds, for a plain ID.
 void IU_FIABLK(const Name& name, Word& id, Word& kind) noexcept;
 /// Finds the block-like object that owns a dotted name such as H1.B1.BLK.TEMP: the one named by the longest
-/// leading part, up to ".BLK.". With `ends` above 0 a stream stands for its source block (1) or its
-/// destination block (2), or for its other end when it has none there.
+/// leading part, up to ".BLK."; only the first 80 characters of `text` are read. With `ends` above 0 a
+/// stream of a part that names no such object stands for its source block (1) or its destination block (2),
+/// or for its other end when it has none there.
 void IU_FHVBL2(const Word& search, const char* text, const Word& ends, Word& id, Word& kind,
                std::size_t length) noexcept;
 
