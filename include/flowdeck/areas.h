@@ -10,9 +10,9 @@ extern "C" {
 /// The scanner's grammar, set up by IU_ITSIZE: word 25(s - 1) + c - 1 holds the action for character
 /// class c in state s (25 classes, 55 states), and the word 1375 places on the next state less 1.
 extern Word IU_ICRY[2750];
-extern Word IU_VOSKAT[4];   ///< Word 0: 1 after a statement with a label it may not have.
-extern Word IU_BADLAB[4];   ///< Word 0: the last stored line with a bad label field.
-extern Word IU_VAXBIF[9];   ///< A count, then eight rows of the built-in function table.
+extern Word IU_VOSKAT[4];  ///< Word 0: 1 after a statement with a label it may not have.
+extern Word IU_BADLAB[4];  ///< Word 0: the last stored line with a bad label field.
+extern Word IU_VAXBIF[9];  ///< A count, then eight rows of the built-in function table.
 
 // Keyword tables and sentences
 extern Word IU_ISTORN[76];   ///< The number of data types, then the storage class of each.

@@ -66,9 +66,10 @@ void IU_DELUTL(const Word& utility, const Word& mode) noexcept;       ///< Delet
 void IU_DELCBK(const Word& cost_block, const Word& mode) noexcept;    ///< Deletes a cost block.
 
 // With a negative ID the object's own record stays, and is the caller's.
-void IU_DELDST(const Word& signed_data_set) noexcept;     ///< Deletes a data set.
-void IU_DELREG(const Word& signed_regression) noexcept;   ///< Deletes a regression.
-/// Deletes a sensitivity block; a negative ID also keeps its messages, its own data and its place in sequences.
+void IU_DELDST(const Word& signed_data_set) noexcept;    ///< Deletes a data set.
+void IU_DELREG(const Word& signed_regression) noexcept;  ///< Deletes a regression.
+/// Deletes a sensitivity block; a negative ID also keeps its messages, its own data and its place in
+/// sequences.
 void IU_DELSEN(const Word& signed_block) noexcept;
 /// Deletes a sequence with the entries it owns; a negative ID also leaves it in the sequences that hold it.
 void IU_DELSEQ(const Word& signed_sequence) noexcept;
@@ -82,7 +83,7 @@ void IU_DELOPT(const Word& signed_optimization, const Word& cascade) noexcept;
 /// Takes an optimization out of the optimization lists of the constraints named by its own spec slots.
 void IU_RMOPT(const Word& optimization) noexcept;
 
-void IU_DELCAS(const Word& case_study) noexcept;   ///< Deletes the case study.
+void IU_DELCAS(const Word& case_study) noexcept;  ///< Deletes the case study.
 /// Deletes the report scale, lowers the spec count by one (even with no scale) and resets the factor to 1.
 void IU_DELSCL() noexcept;
 void IU_DLMSMT(const Word& measurement) noexcept;  ///< Deletes a measurement block.
