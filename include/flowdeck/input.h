@@ -26,8 +26,9 @@ void IU_MLCINI() noexcept;
 /// In-line Fortran gives only the end of the input while a compile error is set.
 void IU_GETITM(const Word& first_slot) noexcept;
 
-/// Takes free text: what the window holds after its first delimiter, then the input lines that begin with a
-/// blank or a semicolon. The caller owns the chain of records (word 0 the next, then text); 0 for none.
+/// Takes free text: what the window holds between its first delimiter and the next, then, unless the window
+/// reaches a paragraph word, the input lines that are empty or begin with a blank or a semicolon (but not
+/// with ;PFS). The caller owns the chain of records (word 0 the next, then text); 0 for none.
 void IU_RDLEXP(Word& first_record) noexcept;
 
 /// Scans one item of keyword input or in-line Fortran into `text`, of `capacity` words; a longer item is cut,
@@ -105,8 +106,8 @@ void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) n
 // ---- Storing, packing and releasing sentences ----
 
 /// Folds every sentence that repeats an earlier one (same keyword, same leading IDs) into it: keyword by
-/// keyword, the last value entered wins. Takes the paragraph's location, not its ID. Packed sentences are
-/// left alone.
+/// keyword, the last value entered wins. Takes the paragraph's location, not its ID. Packed sentences, and
+/// those without integer values, are left alone.
 void IU_PACKS0(const Word& paragraph_location) noexcept;
 
 /// As IU_PACKS0, but sentences whose number is among the `count` words of `kept_apart` are not folded.
