@@ -14,7 +14,8 @@ void IU_DLBLK(const Word& signed_block) noexcept;
 /// Clears the source or destination of every stream that is connected to a block.
 void IU_ZEROST(const Word& block) noexcept;
 /// Frees a block's equation-oriented records, given as its words 40 to 43, 47 to 49 and 52; the words are
-/// not cleared. `flag` goes to the routine that destroys the ports.
+/// not cleared. `flag` goes to the routine that destroys the ports. The block's connections are also taken
+/// out of the equation-oriented form of the current level.
 void IU_DLEOSENT(const Word& block, const Word& flag, const Word& first, const Word& variables,
                  const Word& second, const Word& ports, const Word& port_data, const Word& third,
                  const Word& connections, const Word& lists) noexcept;
