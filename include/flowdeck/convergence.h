@@ -32,9 +32,12 @@ void IU_AFLCVG(const Word& kind, const Word& object, Word& block, Name& name) no
 /// both, and `origin` goes to the tear table. `status` is -1 when the stream was entered and 1 when not.
 void IU_ATEARS(const Word& signed_stream, const Real& tolerance, const Word& group, const Word& option,
                Word& status, const Real& trace_limit, const Word& origin) noexcept;
-/// Tears the named variable of a calculator block or controller for `owner`, the block called
-/// `owner_name`. A missing real leaves its setting as it was. Each table comes as its first entry, entry
-/// width and count, then the same for its second view. `slot` gets the variable's slot, or 0.
+/// Tears `variable`, which the calculator block or controller `signed_holder` writes, for the convergence
+/// block `owner` called `owner_name` (blank: any), storing the tolerance, bounds, scale and steps with it; a
+/// missing real leaves its setting as it was. A negative holder enters the tear negated and without an
+/// origin. A variable that the holder does not write, or that another named convergence block tears already,
+/// is reported and not torn. Each table comes as its first entry, entry width and count, then the same for
+/// its second view. `slot` gets the variable's slot, or 0 when it was not torn.
 void IU_ATEARV(const Word& owner, const Word& signed_holder, const Name& variable, const Real& tolerance,
                const Real& lower, const Real& upper, const Real& scale, const Real& step,
                const Real& max_step, Word* calculators, const Word& calculator_width,

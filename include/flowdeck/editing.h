@@ -14,7 +14,8 @@ void IU_DLBLK(const Word& signed_block) noexcept;
 /// Clears the source or destination of every stream that is connected to a block.
 void IU_ZEROST(const Word& block) noexcept;
 /// Frees a block's equation-oriented records, given as its words 40 to 43, 47 to 49 and 52; the words are
-/// not cleared. `flag` goes to the routine that destroys the ports.
+/// not cleared. `flag` goes to the routine that destroys the ports. The block's connections are also taken
+/// out of the equation-oriented form of the current level.
 void IU_DLEOSENT(const Word& block, const Word& flag, const Word& first, const Word& variables,
                  const Word& second, const Word& ports, const Word& port_data, const Word& third,
                  const Word& connections, const Word& lists) noexcept;
@@ -66,10 +67,13 @@ void IU_DELUTL(const Word& utility, const Word& mode) noexcept;       ///< Delet
 void IU_DELCBK(const Word& cost_block, const Word& mode) noexcept;    ///< Deletes a cost block.
 
 // With a negative ID the object's own record stays, and is the caller's.
-void IU_DELDST(const Word& signed_data_set) noexcept;     ///< Deletes a data set.
-void IU_DELREG(const Word& signed_regression) noexcept;   ///< Deletes a regression.
-void IU_DELSEN(const Word& signed_block) noexcept;        ///< Deletes a sensitivity block.
-void IU_DELSEQ(const Word& signed_sequence) noexcept;     ///< Deletes a sequence.
+void IU_DELDST(const Word& signed_data_set) noexcept;    ///< Deletes a data set.
+void IU_DELREG(const Word& signed_regression) noexcept;  ///< Deletes a regression.
+/// Deletes a sensitivity block; a negative ID also keeps its messages, its own data and its place in
+/// sequences.
+void IU_DELSEN(const Word& signed_block) noexcept;
+/// Deletes a sequence with the entries it owns; a negative ID also leaves it in the sequences that hold it.
+void IU_DELSEQ(const Word& signed_sequence) noexcept;
 void IU_DLHECV(const Word& signed_batch_block) noexcept;  ///< Restores the batch state and deletes its block.
 
 /// Deletes the design spec (form 1) or constraint (form 2) of a spec slot; a constraint takes its
@@ -77,14 +81,16 @@ void IU_DLHECV(const Word& signed_batch_block) noexcept;  ///< Restores the batc
 void IU_DELDSP(const Word& spec_slot, const Word& cascade, const Word& form) noexcept;
 /// Deletes an optimization; a negative ID keeps its record. `cascade` is as for IU_DELDSP.
 void IU_DELOPT(const Word& signed_optimization, const Word& cascade) noexcept;
-/// Removes an optimization from the lists of the constraints that refer to it.
+/// Takes an optimization out of the optimization lists of the constraints named by its own spec slots.
 void IU_RMOPT(const Word& optimization) noexcept;
 
-void IU_DELCAS(const Word& case_study) noexcept;   ///< Deletes the case study.
-void IU_DELSCL() noexcept;                         ///< Deletes the report scale and resets its factor.
+void IU_DELCAS(const Word& case_study) noexcept;  ///< Deletes the case study.
+/// Deletes the report scale, lowers the spec count by one (even with no scale) and resets the factor to 1.
+void IU_DELSCL() noexcept;
 void IU_DLMSMT(const Word& measurement) noexcept;  ///< Deletes a measurement block.
 void IU_DELTRNS(const Word& transition) noexcept;  ///< Deletes a transition.
-void IU_DELSNSR(const Word& sensor) noexcept;      ///< Deletes a sensor.
+/// Restores the batch state that depends on a sensor, deletes it and notes that the input changed.
+void IU_DELSNSR(const Word& sensor) noexcept;
 /// Deletes an object that is chained at the current level, with the records of its entries.
 void IU_DELEBS(const Word& object) noexcept;
 /// Removes every reaction's references to a block.
@@ -155,9 +161,12 @@ void AFFNOD_DUMPNOD(const Word& object) noexcept;
 // ---- Utility references ----
 
 /// Records, in both, that a block uses a utility; the values and the name are stored with the reference.
+/// Does nothing when `utility` names no record. A pump, compressor, ESP or crusher that uses a utility with
+/// totals that is not electricity is reported, and the reference is made all the same.
 void IU_ADDUTLREF(const Word& block, const Word& model_type, const Word& utility, const Word& first_value,
                   const Word& second_value, const Name& name, const Word& third_value) noexcept;
-/// Removes a block's references from every utility, and its usage from their totals.
+/// Removes a block's references from every utility of the top level, and its usage from their totals; a
+/// utility that no block uses any more has its totals cleared to missing.
 void IU_REMBLKREF(const Word& block) noexcept;
 /// The position of the named utility among those of the top level, and its ID; both 0 when there is none.
 Word IU_FIUTSEQ(const Name& name, Word& utility) noexcept;

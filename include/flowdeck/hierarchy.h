@@ -73,7 +73,9 @@ void IU_TASK_RESET(const Word& count, const Word* tasks, const Word& print_level
 /// Runs the steps (mode 1) or ramps (mode 2) of a table of timed assignments, or restores their variables
 /// (mode 3). `writes` gets the number of values written, unless there is no table or it is empty.
 void IU_TMP_ASSIGN(const Word& mode, const Word& table, const Real& time, Word& writes) noexcept;
-/// Initialises (mode 0), saves (1), updates (2) or restores (3) a table of controller outputs.
+/// For a table of controller outputs: mode 0 forgets the saved values, 1 saves each output's value as both
+/// its prior and its last one, 2 as its last one only, and 3 restores each output that has a prior value.
+/// Outputs whose variable cannot be read are passed over; a missing or empty table does nothing.
 void IU_CONT_OUTV(const Word& mode, const Word& table) noexcept;
 
 // ---- Deleting batch objects ----
@@ -122,10 +124,13 @@ void IU_CHKEONAM(const Word& slot, const Word& process_mode, Word& result) noexc
 /// Reports each variable that an active task of the level acts on and that has no equation-oriented
 /// equivalent.
 void IU_CKCNTRTSK(const Word& level) noexcept;
-/// Has the batch export library check that the blocks and streams of the level have a batch form.
+/// Has the batch export library check that the blocks and streams of the level have a batch form: every
+/// block, and the streams up to the first without one. A level that is not batch is reported as not handled,
+/// and checked all the same.
 void IU_CKCNTREOFRM(const Word& level) noexcept;
 /// Reports pairs of controllers of the level that drive the same output variable; mode 1 also reports
-/// controller variables without an equation-oriented equivalent. Ignored controllers are passed over.
+/// controller variables without an equation-oriented equivalent. Ignored controllers are passed over. A level
+/// that is not batch is reported as not handled, and checked all the same.
 void IU_CKCNTRCNTRL(const Word& level, const Word& mode) noexcept;
 
 }  // extern "C"

@@ -26,8 +26,9 @@ void IU_MLCINI() noexcept;
 /// In-line Fortran gives only the end of the input while a compile error is set.
 void IU_GETITM(const Word& first_slot) noexcept;
 
-/// Takes free text: what the window holds after its first delimiter, then the input lines that begin with a
-/// blank or a semicolon. The caller owns the chain of records (word 0 the next, then text); 0 for none.
+/// Takes free text: what the window holds between its first delimiter and the next, then, unless the window
+/// reaches a paragraph word, the input lines that are empty or begin with a blank or a semicolon (but not
+/// with ;PFS). The caller owns the chain of records (word 0 the next, then text); 0 for none.
 void IU_RDLEXP(Word& first_record) noexcept;
 
 /// Scans one item of keyword input or in-line Fortran into `text`, of `capacity` words; a longer item is cut,
@@ -45,8 +46,9 @@ void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word&
 void IU_RCHLEX(Word* text) noexcept;
 
 /// Switches the scanner to in-line Fortran (1 a text record, 2 statements, 3 statements with labels) or back
-/// to keyword input (0). A text begins when DMS_LEX word 539 names its first record, word 540 is 0 and, in
-/// mode 1, word 546 holds its length. Mode -1 makes the underscore a letter, and -2 undoes that.
+/// to keyword input (0); in in-line Fortran the signs and the comma are delimiters. A text begins when
+/// DMS_LEX word 539 names its first record, word 540 is 0 and, in mode 1, word 546 holds its length. Mode -1
+/// makes the underscore a letter, and -2 undoes that.
 void IU_TOPUNC(const Word& mode) noexcept;
 
 /// The upper case of an ASCII letter; any other code as it is.
@@ -104,15 +106,17 @@ void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) n
 // ---- Storing, packing and releasing sentences ----
 
 /// Folds every sentence that repeats an earlier one (same keyword, same leading IDs) into it: keyword by
-/// keyword, the last value entered wins. Takes the paragraph's location, not its ID. Packed sentences are
-/// left alone.
+/// keyword, the last value entered wins. Takes the paragraph's location, not its ID. Packed sentences, and
+/// those without integer values, are left alone.
 void IU_PACKS0(const Word& paragraph_location) noexcept;
 
 /// As IU_PACKS0, but sentences whose number is among the `count` words of `kept_apart` are not folded.
 void IU_PACS0N(const Word& paragraph_location, const Word& count, const Word* kept_apart) noexcept;
 
 /// Mode 1 packing: the sentences with one keyword and the same leading IDs become one, in which each
-/// tertiary keyword holds a vector with an entry per sentence entered. Sentences of mode 0 stay as they are.
+/// tertiary keyword holds a vector with an entry per sentence entered: for a list keyword a count and the
+/// record of its values, for any other the first value only (the empty value where none was entered).
+/// Sentences of mode 0, and those packed already, stay as they are.
 /// The caller puts the number of the others in word 1035 of DMS_SYN, which is counted down. A faulty data
 /// type is reported and ends the packing; that word is then not 0, and IU_FCFI can still release the
 /// paragraph.
@@ -129,6 +133,7 @@ void IU_PAKSEN(const Word& paragraph) noexcept;
 ///   6  0: no descriptors; values lie in row order from the base in `integers` and from word 5 in `reals`
 ///      2: the ID is that element of the list whose index stands at the base
 ///      5: the element splits by the period into a first ID and a place in that list for the second
+///      any other: the ID is the element itself
 ///   7  the period
 /// A list row's element is a count and the index of the first value. Streams whose second data type is 1 or
 /// 2 are looked up in the first or second translation.
@@ -224,8 +229,9 @@ void IU_FHABLK(const Word* name, const Word& word_count, Word& id, Word& kind) n
 /// IU_FHABL2 over all kinds, for a plain ID.
 void IU_FIABLK(const Name& name, Word& id, Word& kind) noexcept;
 /// Finds the block-like object that owns a dotted name such as H1.B1.BLK.TEMP: the one named by the longest
-/// leading part, up to ".BLK.". With `ends` above 0 a stream stands for its source block (1) or its
-/// destination block (2), or for its other end when it has none there.
+/// leading part, up to ".BLK."; only the first 80 characters of `text` are read. With `ends` above 0 a
+/// stream of a part that names no such object stands for its source block (1) or its destination block (2),
+/// or for its other end when it has none there.
 void IU_FHVBL2(const Word& search, const char* text, const Word& ends, Word& id, Word& kind,
                std::size_t length) noexcept;
 
@@ -301,8 +307,9 @@ void IU_FIPCPR(const Name& name, Word& position) noexcept;
 void IU_FIDCVT(const Name& name, Word& position) noexcept;
 /// The position of a substream type for property sets.
 void IU_FISUBS(const Name& name, Word& position) noexcept;
-/// The position of a property name, or minus its position among the further names. The first call copies
-/// the table of names into a record that the global record keeps.
+/// The position of a property name, or minus its position among the further names, which are not searched
+/// in a session of mode 1 that is not interactive. The first call copies the table of names into a record
+/// that the global record keeps.
 void IU_FIPROP(const Name& name, Word& position) noexcept;
 
 // ---- Symbols ----
@@ -367,11 +374,11 @@ void IU_RCHAIN(Word& tail, Word& head, const Word& id, const Word& location) noe
 void IU_SIZRDR(const Word& table_location, Word& record, Word& location, const Word* values,
                const Word& value_count, const Word& context, Word& total) noexcept;
 
-/// Lays the variables out in four work arrays. The code's tens choose the array, and a last digit of 1 marks
-/// integers. Array 3 comes first; arrays 0 to 2 overlay one another after it. Each row's position, counted
-/// from 1 in integers or in reals, goes to the store words from `positions_location` on; `total` is the
-/// length in words. A row whose first label is 6 times 10^7 (plus a remainder) is no variable: its second
-/// word says how many of the next rows share one position.
+/// Lays the variables out in four work arrays. The code's tens choose the array (4 and above count as 3),
+/// and a last digit of 1 marks integers. Array 3 comes first; arrays 0 to 2 overlay one another after it.
+/// Each row's position, counted from 1 in integers or in reals, goes to the store words from
+/// `positions_location` on; `total` is the length in words. A row whose first label is 6 times 10^7 (plus a
+/// remainder) is no variable: its second word says how many of the next rows share one position.
 void IU_WARDR(const Word& table_location, const Word& positions_location, const Word* values,
               const Word& value_count, const Word& context, Word& total) noexcept;
 

@@ -18,8 +18,10 @@ void IU_SDSMPR(const Word&, const Word& mode, const Word&, Word& paragraph) noex
 /// Scales the cations and the anions of one conventional substream, whose values begin at `vector` in the
 /// word store, so that both carry their average charge, and keeps its total flow and mean molecular weight
 /// consistent unless the values are concentrations (`flow_kind` 7 or 8) or the total is a volume
-/// (`basis` 5). `stream` names the stream in the messages; `source` is its source block, 0 for a feed; the
-/// messages are governed by the word `level`, and none is given when it is 0 or less.
+/// (`basis` 5). With ions of one sign only it changes nothing and warns that the imbalance may spread.
+/// `stream` names the stream in the messages; `source` is its source block, 0 for a feed, whose smaller
+/// adjustments are reported too; the messages are governed by the word `level`, and none is given when it is
+/// 0 or less.
 void IU_CHGBAL(Real& vector, const Name& stream, const Word& flow_kind, const Word& basis, const Word& source,
                const Word& level) noexcept;
 
@@ -92,10 +94,11 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
 void IU_PROPOP(const Word& mode, const Word& options, const Word& object, const Word& count,
                const Word& key_count, const Word& overrides, const Word& keys, Word& result) noexcept;
 
-/// Warns when the equilibrium constants of `chemistry` do not suit the reference state for ionic species of
-/// the property method of the option-set record `option_set`, or are missing where the method needs them.
-/// `section` is -1 for the global property method, a flowsheet section's hierarchy ID, or 0. `charges` and
-/// `zwitterions` hold a value for each conventional component. Changes nothing.
+/// Reports an error when the equilibrium constants of `chemistry` do not suit the reference state for ionic
+/// species of the property method of the option-set record `option_set`, or are missing where the method
+/// needs them; nothing when either ID names no record. `section` is -1 for the global property method, a
+/// flowsheet section's hierarchy ID, or 0. `charges` and `zwitterions` hold a value for each conventional
+/// component. Changes nothing.
 void IU_CHKCHM(const Word& chemistry, const Word& option_set, const Word& section, const Real* charges,
                const Real* zwitterions) noexcept;
 

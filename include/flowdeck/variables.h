@@ -82,11 +82,13 @@ Word IU_SMVARY(const Word& first, const Word& second, Word& variables, const Wor
 // ---- Owners of variables ----
 
 /// The object that owns accessed variable `row` for reports, the report kind under which it is reported,
-/// whether that object is ignored, and a `status` that flags what the caller treats apart (0 none, 1 the
-/// second role of a stream-like object, 2 a user parameter that no entry of that role shares, 3 a fraction of
-/// a stream in its second role, 4 the second role of a stream known by name). `variables` and `details` are
-/// the first words of the two accessed-variable tables (`count` entries of the given widths); `connections`
-/// the first word of the block-connection table. The role comes from the last digit of `code`.
+/// whether the variable's own object (a stream itself, not its owner) is ignored, and a `status` that flags
+/// what the caller treats apart (0 none, 1 the second role of a stream-like object, 2 a user parameter that
+/// no other entry of that role shares, 3 a fraction of a stream in its second role, 4 the second role of a
+/// stream known by name; 2 and 3 only for a one-digit `code`). `variables` and `details` are the first words
+/// of the two accessed-variable tables (`count` entries of the given widths); `connections` the first word of
+/// the block-connection table. The role comes from the last digit of `code`, 3 and 4 counting as 1 and 2.
+/// A `row` outside the table gives 0 in every result.
 void IU_ADVARB(Word& variables, const Word& variable_width, const Word& count, Word& details,
                const Word& detail_width, const Word& unused, Word& connections, const Word& connection_width,
                const Word& connection_count, const Word& row, const Word& code, Word& owner, Word& kind,
