@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flowdeck/editing.h"
@@ -184,29 +185,17 @@ bool carry_out(const Sentence& sentence, Named& named) {
 /// Takes the sentences that are done with out of the paragraph, and frees them with the tables that no
 /// other sentence uses.
 void drop_carried_out(const Paragraph& paragraph, const std::vector<bool>& carried_out) {
-  const auto list = words_of(paragraph.table_list());
-  const std::vector<Word> tables(list.begin(), list.end());
-  Chain<Sentence> sentences = paragraph.sentences();
-  paragraph.sentence_count() = paragraph.first_sentence() = paragraph.last_sentence() = 0;
-  if (paragraph.table_list() == 0) paragraph.table_list() = allocate(0).id();
-  Record{paragraph.table_list()}.resize(0);
   std::vector<Word> dropped_tables;
   std::size_t place = 0;
-  for (const Sentence sentence : sentences) {
-    const Word table = place < tables.size() ? tables[place] : 0;
+  for (const auto& [sentence, table] : paragraph.take_sentences()) {
     if (carried_out[place++]) {
       release_all(std::array{sentence.reals_id(), sentence.integers_id(), sentence.id()});
       dropped_tables.push_back(table);
     } else {
-      sentence.next() = 0;
       paragraph.add(sentence, table);
     }
   }
-  std::ranges::sort(dropped_tables);
-  dropped_tables.erase(std::unique(dropped_tables.begin(), dropped_tables.end()), dropped_tables.end());
-  for (const Word table : dropped_tables) {
-    if (table != 0 && !contains(words_of(paragraph.table_list()), table)) DMS_TFREE(table);
-  }
+  release_tables_left(std::move(dropped_tables), paragraph);
 }
 
 KeywordDefinition names(const char* keyword) {

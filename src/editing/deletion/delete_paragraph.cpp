@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "editing/deletion/records.h"
@@ -148,30 +149,13 @@ void add_pending(const Sentence& sentence) {
   saved_pending.last = sentence.id();
 }
 
-/// Releases, once each, the tables that no remaining sentence uses.
-void release_unused_tables(std::vector<Word> tables, const Paragraph& paragraph) {
-  std::ranges::sort(tables);
-  tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
-  for (const Word table : tables) {
-    if (table != 0 && !contains(words_of(paragraph.table_list()), table)) DMS_TFREE(table);
-  }
-}
-
 /// Empties the paragraph and adds again the sentences that stay.
 void delete_blocks(const Paragraph& paragraph, Word section) {
   saved_pending = {};
   restore_pending();
-  const auto list = words_of(paragraph.table_list());
-  const std::vector<Word> keyword_tables(list.begin(), list.end());
-  Chain<Sentence> sentences = paragraph.sentences();
-  paragraph.sentence_count() = paragraph.first_sentence() = paragraph.last_sentence() = 0;
-  if (paragraph.table_list() == 0) paragraph.table_list() = allocate(0).id();
-  Record{paragraph.table_list()}.resize(0);
-
-  std::size_t place = 0;
-  for (const Sentence sentence : sentences) {
-    const Word table = place < keyword_tables.size() ? keyword_tables[place++] : 0;
-    sentence.next() = 0;
+  std::vector<Word> keyword_tables;
+  for (const auto& [sentence, table] : paragraph.take_sentences()) {
+    keyword_tables.push_back(table);
     if (sentence.number() == kDeleteBlock) {
       std::ranges::for_each(stated(sentence, kObjects), delete_block);
       release_sentence(sentence);
@@ -183,7 +167,7 @@ void delete_blocks(const Paragraph& paragraph, Word section) {
       release_sentence(sentence);
     }
   }
-  release_unused_tables(keyword_tables, paragraph);
+  release_tables_left(std::move(keyword_tables), paragraph);
   restore_pending();
 }
 

@@ -1,9 +1,11 @@
 /// Paragraphs and sentences as the parser stores them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "platform/tables.h"
 #include "shared/record.h"
@@ -81,6 +83,12 @@ struct FoundSentence : Sentence {
   Word place;  ///< From 1.
 };
 
+/// A sentence of a paragraph, with the keyword table it was read against (0 for none).
+struct TabledSentence {
+  Sentence sentence;
+  Word table;
+};
+
 struct Paragraph : Record {
   static constexpr Word kSize = 10;
 
@@ -117,6 +125,31 @@ struct Paragraph : Record {
     Record{table_list()}.resize(++sentence_count());
     keyword_table(sentence_count()) = table;
   }
+
+  /// Empties the paragraph and hands back its sentences, unlinked, each with its table, so that those
+  /// that stay can be added again.
+  std::vector<TabledSentence> take_sentences() const {
+    const std::span<const Word> tables = words_of(table_list());
+    std::vector<TabledSentence> taken;
+    for (const Sentence sentence : sentences()) {
+      const std::size_t place = taken.size();
+      taken.push_back({sentence, place < tables.size() ? tables[place] : 0});
+    }
+    for (const TabledSentence& each : taken) each.sentence.next() = 0;
+    sentence_count() = first_sentence() = last_sentence() = 0;
+    if (table_list() == 0) table_list() = allocate(0).id();
+    Record{table_list()}.resize(0);
+    return taken;
+  }
 };
+
+/// Releases, once each, those of `tables` that no sentence of the paragraph uses any more.
+inline void release_tables_left(std::vector<Word> tables, const Paragraph& paragraph) {
+  std::ranges::sort(tables);
+  tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
+  for (const Word table : tables) {
+    if (table != 0 && !contains(words_of(paragraph.table_list()), table)) DMS_TFREE(table);
+  }
+}
 
 }  // namespace flowdeck
