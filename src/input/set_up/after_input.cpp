@@ -1,4 +1,5 @@
 /// Lets the model libraries prepare themselves once the whole input is translated.
+#include <algorithm>
 #include <vector>
 
 #include "flowdeck/input.h"
@@ -6,6 +7,7 @@
 #include "platform/models.h"
 #include "platform/stream_structure.h"
 #include "shared/loaded_routine.h"
+#include "shared/ranges.h"
 #include "shared/records/globals.h"
 #include "shared/records/keyword_tables.h"
 
@@ -19,20 +21,24 @@ struct AfterInputHolder : Record {
   Word& list() const { return word(3); }
 };
 
-/// The model entries of the after-input list, up to the first that is 0. They are copied, because the
-/// routines called for them may move the list.
-std::vector<Word> listed_models() {
+/// The after-input list, or 0 when the run has none.
+Word after_input_list() {
   const Word holder = glob3().after_input_holder();
-  if (!names_record(holder)) return {};
-  const Word list_id = AfterInputHolder{holder}.list();
-  if (!names_record(list_id)) return {};
+  if (!names_record(holder)) return 0;
+  const Word list = AfterInputHolder{holder}.list();
+  return names_record(list) ? list : 0;
+}
 
+/// The model entry of `row`, read where the list lies now: a routine called for an earlier row may have
+/// rewritten the list or moved it. 0 ends the list, and so does a list that is gone or has shrunk.
+Word listed_model(Word list_id, Word row) {
+  if (!names_record(list_id)) return 0;
   const Table<> list{list_id};
+  if (row > list.count()) return 0;
   std::vector<Word> starts(std::max<Word>(list.column_count(), 1));
   std::vector<Word> kinds(starts.size());
   DMS_DECODE(list_id, starts.data(), kinds.data());
-  const auto entries = span_of(&word_at(starts.front()), list.count());
-  return {entries.begin(), std::ranges::find(entries, 0)};
+  return word_at(starts.front() + row - 1);
 }
 
 LoadedRoutine after_input_routine(Word model) {
@@ -47,7 +53,14 @@ LoadedRoutine after_input_routine(Word model) {
 void IU_MLCINI() noexcept {
   BMXINI();
   ICHK_IUSERQMD();
-  for (const Word model : listed_models()) after_input_routine(model).call_with_80_slots({});
+  if (const Word list = after_input_list(); list != 0) {
+    const Word rows = Table<>{list}.count();
+    for (const Word row : one_to(rows)) {
+      const Word model = listed_model(list, row);
+      if (model == 0) break;
+      after_input_routine(model).call_with_80_slots({});
+    }
+  }
 
   Word has_polymers = 0;
   SHS_FIPOLM(has_polymers);

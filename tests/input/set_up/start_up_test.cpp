@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "shared/records/globals.h"
 #include "standin/flowsheet.h"
 #include "support/engine_test.h"
@@ -105,6 +109,45 @@ TEST_F(StartUp, AfterTheInputTheListedModelsRunAndThenThePolymerSetUp) {
   EXPECT_THAT(steps_with(list),
               ElementsAre("UMOD_IMBMXU", "ICHK_IUSERQMD", "model 13", "model 11", "PPSTUB_MLCIPP"));
   EXPECT_THAT(steps_with(0), ElementsAre("UMOD_IMBMXU", "ICHK_IUSERQMD", "PPSTUB_MLCIPP"));
+}
+
+TEST_F(StartUp, EachRowOfTheAfterInputListIsReadWhenItsTurnComes) {
+  // A routine called for one row may rewrite the rows after it, or move the list.
+  struct Case {
+    std::vector<Word> models;
+    std::function<void(const Table<>&)> first_routine;
+    std::vector<std::string> called;
+  };
+  const std::vector<Case> cases{
+      {{31, 32, 33}, [](const Table<>& list) { list[2].cell(1) = 0; }, {"model 31"}},
+      {{41, 42}, [](const Table<>& list) { list[2].cell(1) = 43; }, {"model 41", "model 43"}},
+      {{51, 52},
+       [](const Table<>& list) {
+         const Word before = list.location();
+         const Record blocker = allocate(8);
+         Record{list.id()}.resize(Record{list.id()}.size() + 64);
+         EXPECT_NE(Record{list.id()}.location(), before);
+         release(blocker.id());
+       },
+       {"model 51", "model 52"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<standin::Row> rows;
+    for (const Word model : c.models) rows.push_back({{1, model}});
+    const Word list = standin::define_table(100, {1, 1}, rows);
+    for (const Word model : {31, 32, 33, 41, 42, 43, 51, 52}) {
+      standin::provide_model_routine(1, model, [model, list, &c](standin::Slots) {
+        standin::note_call("model " + std::to_string(model));
+        if (model == c.models.front()) c.first_routine(Table<>{list});
+      });
+    }
+    glob3().after_input_holder() = store(std::array<Word, 4>{0, 0, 0, list}).id();
+    standin::log_calls();
+    IU_MLCINI();
+    auto names = standin::call_names();
+    std::erase_if(names, [](const auto& name) { return !name.starts_with("model"); });
+    EXPECT_EQ(names, c.called) << c.models.front();
+  }
 }
 
 }  // namespace
