@@ -136,6 +136,13 @@ TEST_F(SentenceTables, AnUnknownModelOrKindIsReportedEveryTime) {
                 ElementsAre(IsMessage("GSKWTN", 1, Severity::severe,
                                       joined("\"COOLER \" IS NOT A VALID ", label, " PARAGRAPH IGNORED"))));
   }
+
+  // A kind out of range runs no search, so it answers 0, not the row that the search before it found.
+  EXPECT_EQ(request(-1, "WARMER"), 0);
+  EXPECT_EQ(request(-8, "WARMER"), 1);
+  EXPECT_THAT(first_.words, ElementsAre(0, 0));
+  EXPECT_EQ(IU_SKWSAV[7], 0);  // the saved answer
+  take_messages();
 }
 
 TEST_F(SentenceTables, CommonRowsWithFewerColumnsLeaveTheRestEmpty) {
