@@ -7,6 +7,7 @@
 
 #include "flowdeck/input.h"
 #include "shared/areas.h"
+#include "shared/ranges.h"
 #include "shared/text.h"
 
 namespace flowdeck {
@@ -38,10 +39,15 @@ struct Decimal {
   int magnitude() const { return digits.front() == '0' ? exponent - 1 : exponent; }
 };
 
-/// Works on the digits, since scaling by a power of ten would be inexact and fails for the smallest values.
+/// A double's binary fraction ends within so many decimal digits.
+constexpr int kExactDigits = 767;
+
+/// Works on the exact digits of the value, since scaling by a power of ten would be inexact and fails for the
+/// smallest values, and the shortest digits that read back as the value may lie on the other side of a half.
 Decimal decimal_of(Real size) {
-  std::array<char, 32> buffer{};
-  const char* end = std::to_chars(buffer.begin(), buffer.end(), size, std::chars_format::scientific).ptr;
+  std::array<char, kExactDigits + 16> buffer{};
+  const char* end =
+      std::to_chars(buffer.begin(), buffer.end(), size, std::chars_format::scientific, kExactDigits).ptr;
   const std::string text{buffer.cbegin(), end};
   const std::size_t mark = text.find('e');
   Decimal decimal{text.substr(0, mark), std::stoi(text.substr(mark + 1))};
@@ -122,8 +128,11 @@ std::string real_text(Real value, RealForm form, Word width) {
 
 void IU_MMDFMT(const Real& value, const Word& form, Packed<4>& text) noexcept {
   const std::string written = real_text(value, RealForm{form}, std::ssize(text.words) * kCharactersPerWord);
+  // The text goes in character by character over the filler, which the last word it reaches keeps after it.
   text.words.fill(readback_settings().filler());
-  pack(written, span_of(text.words.data(), words_for(std::ssize(written))));
+  text.words.front() = kBlankWord;
+  for (const Word position : one_to(std::ssize(written)))
+    character_at(text.words.data(), position) = written[position - 1];
 }
 
 }  // namespace flowdeck

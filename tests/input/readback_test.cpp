@@ -118,9 +118,26 @@ TEST_F(Readback, RealsTakeTheirShortForm) {
                                             {-1e10, "-1.00000E+10", "-1.0E+10"},
                                             {1.2345678e-20, "1.234568E-20", "1.23456780E-20"},
                                             {-2e-300 / 3, "-6.66667E-301", "-6.66666667E-301"},
-                                            {rmiss(), "*", "*"}}) {
+                                            {rmiss(), "*", "*"},
+                                            // Half a unit is added to the exact value, which lies below
+                                            // the half that its shortest digits show.
+                                            {167980.227495, "167980.22749", "167980.2274950"},
+                                            {0.123456789125, ".12345678912", ".1234567891250"},
+                                            {12345665.0, "1.234567E+07", "12345665.0"}}) {
     EXPECT_EQ(formatted(each.value, kNormal), each.normal);
     EXPECT_EQ(formatted(each.value, kLonger), each.longer);
+  }
+}
+
+TEST_F(Readback, ARealIsWrittenOverTheFillerOfItsLaterWords) {
+  readback_settings().filler() = text_word("....");
+  for (const auto& [value, expected] : {std::pair{100.0, "100.0..........."},
+                                        {-2.0, "-2.0............"},
+                                        {2.0, "2.0 ............"},
+                                        {0.0, "0.0 ............"}}) {
+    Packed<4> result;
+    IU_MMDFMT(value, kNormal, result);
+    EXPECT_EQ(unpack(result), expected) << value;
   }
 }
 
