@@ -6,8 +6,8 @@
 namespace flowdeck {
 extern "C" {
 
-/// Locates a table part (mode 1), or also gives a new row of it in `row` (mode 2). `first` and `second`
-/// are the locations of entry 1 of the part's two views.
+/// Locates a table part (mode 1), or also adds a row to both its views and gives it in `row` (mode 2).
+/// `first` and `second` are the locations of entry 1 of the part's two views.
 void VAU_AUUCNV(Word& first, Word& width, Word& count, Word& second, Word& second_width, Word& second_count,
                 const Word& part, const Word& mode, Word& row, Word& work, Word& global_location,
                 Word& descriptor_location, Word& first_record, Word& second_record, const Word& output_unit,

@@ -76,8 +76,10 @@ class Distribution {
     }
   }
 
-  void run() {
+  /// Returns whether a flow was spread.
+  bool run() {
     const AssayDirectory directory{list_.directory()};
+    bool spread_any = false;
     std::vector<Word> found;
     for (const auto& [number, assay] : assays()) {
       const auto [own, flow] = amounts(number, assay);
@@ -90,11 +92,15 @@ class Distribution {
         }
         found.push_back(entry);
       }
-      if (flow != 0) spread(assay, flow, false, values_.components);
+      if (flow != 0) {
+        spread(assay, flow, false, values_.components);
+        spread_any = true;
+      }
     }
     if (found.empty() && blend_count_ > 0) stream_.assay() = -directory.first_count() - 1;
     if (found.size() == 1) stream_.assay() = found.front();
     if (found.size() > 1) blend(directory);
+    return spread_any;
   }
 
  private:
@@ -196,8 +202,7 @@ class Distribution {
 bool distribute_assays(const STRREC& stream, FlowKind kind, const FlowValues& values) {
   const AssayList list{glob2().assay_list()};
   if (list.count() < 1 || !names_record(list.directory())) return false;
-  Distribution{stream, kind, values}.run();
-  return is_volume_based(kind);
+  return Distribution{stream, kind, values}.run() && is_volume_based(kind);
 }
 
 }  // namespace flowdeck

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Reporter kStreamClasses{"SCSMPR"};
 constexpr Reporter kSubstreamClasses{"PCSMPR"};
+/// A type name, printed in quotes like the IDs around it.
+constexpr Name kMixed = "MIXED";
 
 }  // namespace
 
@@ -36,14 +38,14 @@ void substream_given_twice(const Name& substream, const Name& stream_class) {
 
 void mixed_not_first(const Name& stream_class) {
   kStreamClasses.report(5, Severity::error,
-                        line("SUBSTREAM WITH TYPE ", in_quotes("MIXED"), " MUST BE THE FIRST"),
+                        line("SUBSTREAM WITH TYPE ", in_quotes(kMixed), " MUST BE THE FIRST"),
                         line("SUBSTREAM IN STREAM CLASS: ", in_quotes(stream_class), ".  INPUT"),
                         line("TRANSLATION WILL CONTINUE, BUT SIMULATION WILL"), line("NOT BE EXECUTED."));
 }
 
 void second_mixed(const Name& stream_class) {
   kStreamClasses.report(6, Severity::error,
-                        line("MORE THAN ONE SUBSTREAM WITH TYPE ", in_quotes("MIXED"), " IS ASSIGNED"),
+                        line("MORE THAN ONE SUBSTREAM WITH TYPE ", in_quotes(kMixed), " IS ASSIGNED"),
                         line("TO STREAM CLASS: ", in_quotes(stream_class), ".  INPUT TRANSLATION WILL"),
                         line("CONTINUE, BUT SIMULATION WILL NOT BE EXECUTED."));
 }

@@ -158,6 +158,8 @@ class ComponentAttributeSentence {
           in_substream(where(components[i - 1])), line("SENTENCE IGNORED"));
       return false;
     }
+    // Every entry counts in the cross-check, also one that gives no values or is passed over.
+    for (const Word i : one_to(count)) entries_.emplace_back(components[i - 1], types[i - 1]);
     const std::span<ValueList> lists = sentence_.vector<ValueList>(3);
     for (const Word i : one_to(count)) {
       if (lists[i - 1].record == 0) continue;
@@ -202,9 +204,7 @@ class ComponentAttributeSentence {
     if (defaulted && given_count < prescribed && !quiet) report_size(4, place, type, given_count, prescribed);
     if (given_count > prescribed) report_size(3, place, type, given_count, prescribed);
 
-    if (!check_sum(place, type, sum, first, prescribed)) return false;
-    sentence_types_.emplace_back(component, type);
-    return true;
+    return check_sum(place, type, sum, first, prescribed);
   }
 
   /// An analysis adds up to 100, and a general one is made to. False when the sentence is dropped.
@@ -276,7 +276,7 @@ class ComponentAttributeSentence {
   }
 
   void cross_check() const {
-    for (const auto& [component, type] : sentence_types_) {
+    for (const auto& [component, type] : entries_) {
       if (type != kSulfur || component < 1 || component > std::ssize(checks_)) continue;
       const CrossCheck& check = checks_[component - 1];
       const Where place = where(component);
@@ -304,7 +304,7 @@ class ComponentAttributeSentence {
   ComponentKind kind_ = ComponentKind::conventional;
   std::vector<Real> work_;
   std::vector<CrossCheck> checks_;
-  std::vector<std::pair<Word, Name>> sentence_types_;
+  std::vector<std::pair<Word, Name>> entries_;
 };
 
 }  // namespace

@@ -98,8 +98,6 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
     status = code_of(Mapped::cleanly);
     return;
   }
-  // The target keeps a word after its fractions, which is cleared too.
-  std::ranges::fill(span_of(&real_at(target_fractions_at), target_count + 1), 0.0);
   const Mesh target{target_limits_at, target_fractions_at, target_count};
   const Reporter range_reporter{"MAPPSD", &print_level};
   const auto report_range = [&](Word number, const char* end) {
@@ -127,6 +125,9 @@ void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_
     print_table(source);
     print_heading("TO  ", to, target.intervals());
   }
+  // The source is checked and shown before the target is cleared, for a caller may hand over one vector as
+  // both. The target keeps a word after its fractions, which is cleared too.
+  std::ranges::fill(span_of(&real_at(target_fractions_at), target_count + 1), 0.0);
   map(source, target);
   if (prints) print_table(target);
 

@@ -32,13 +32,17 @@ Name& filled_in(Name& given_name, const Name& first_row) {
   return given_name;
 }
 
+/// The attribute, loaded from the built-in table when it is there; 0 when there is none to use.
 Word defined_attribute(const Name& name) {
   Word attribute = 0;
   IU_FISATR(name, attribute);
   if (attribute != 0) return attribute;
   Word row = 0;
   IU_BULIN(tables().stream_attributes(), name, row);
-  return row != 0 ? LDAT(AttributeKind::stream, row) : 0;
+  // A built-in attribute that cannot be loaded has said why.
+  if (row != 0) return LDAT(AttributeKind::stream, row);
+  messages::undefined_attribute(name);
+  return 0;
 }
 
 Word defined_substream(const Name& name) {
@@ -60,18 +64,17 @@ Word add_attributes(const SCLREC& record, std::span<Name> names) {
   for (Name& given_name : names) {
     const Name name = filled_in(given_name, default_name);
     const Word attribute = defined_attribute(name);
-    if (attribute == 0) {
-      messages::undefined_attribute(name);
-    } else if (lists(record.attributes(), name)) {
+    if (attribute == 0) continue;
+    if (lists(record.attributes(), name)) {
       messages::attribute_given_twice(name, record.name());
-    } else {
-      const AttributeEntry entry = record.attributes()[++record.attribute_count()];
-      entry.name() = name;
-      entry.record() = attribute;
-      entry.value_count() = ATTREC{attribute}.value_count();
-      entry.offset() = values;
-      values += entry.value_count();
+      continue;
     }
+    const AttributeEntry entry = record.attributes()[++record.attribute_count()];
+    entry.name() = name;
+    entry.record() = attribute;
+    entry.value_count() = ATTREC{attribute}.value_count();
+    entry.offset() = values;
+    values += entry.value_count();
   }
   return values;
 }

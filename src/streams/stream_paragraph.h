@@ -80,7 +80,7 @@ struct FlowValues {
 };
 
 /// Adds the flows given for assays to those of their pseudocomponents, and records the assay or blend in
-/// the stream. Returns whether the distribution went by standard volume.
+/// the stream. Returns whether a flow was spread by standard volume.
 bool distribute_assays(const STRREC& stream, FlowKind kind, const FlowValues& values);
 
 class StreamParagraph {

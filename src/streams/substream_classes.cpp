@@ -36,11 +36,13 @@ std::vector<Word> listed_attributes(std::span<const Name> names, const Name& sub
     if (attribute == 0) {
       Word row = 0;
       IU_BULIN(tables().substream_attributes(), name, row);
-      if (row != 0) attribute = LDAT(AttributeKind::substream, row);
-    }
-    if (attribute == 0) {
-      messages::undefined_substream_attribute(name);
-      continue;
+      if (row == 0) {
+        messages::undefined_substream_attribute(name);
+        continue;
+      }
+      // A built-in attribute that cannot be loaded has said why.
+      attribute = LDAT(AttributeKind::substream, row);
+      if (attribute == 0) continue;
     }
     attributes.push_back(attribute);
   }

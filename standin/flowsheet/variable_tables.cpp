@@ -25,7 +25,6 @@ struct GrowingTable : Record {
   Word& width() const { return word(0); }
   Word& count() const { return word(1); }
   Word first_location() const { return location() + kHeader; }
-  std::span<Word> last_row() const { return words(kHeader + (count() - 1) * width(), width()); }
 
   void add_row() {
     make_room(*this, kHeader + (count() + 1) * width());
@@ -33,8 +32,7 @@ struct GrowingTable : Record {
   }
 };
 
-/// The tables of one part. The first has a spare last word in each row, which marks a row that was handed
-/// out. Clearing the row clears the mark, and so a released row is told from one that was never written.
+/// The tables of one part.
 struct Part {
   Word& first_id;
   Word first_width;
@@ -62,22 +60,6 @@ Word new_table(Word width) {
 void add_row(const Part& part) {
   GrowingTable{part.first_id}.add_row();
   if (part.second_id != nullptr) GrowingTable{*part.second_id}.add_row();
-}
-
-bool all_zero(std::span<const Word> words) {
-  return std::ranges::all_of(words, [](Word word) { return word == 0; });
-}
-
-constexpr Word kHandedOut = -7777;
-
-/// Whether the last row still waits to be written. A row that is seen written loses its mark.
-bool last_row_waits(const Part& part) {
-  const GrowingTable first{part.first_id};
-  if (first.count() == 0 || first.last_row().back() != kHandedOut) return false;
-  const bool untouched = all_zero(first.last_row().first(first.width() - 1)) &&
-                         (part.second_id == nullptr || all_zero(GrowingTable{*part.second_id}.last_row()));
-  if (!untouched) first.last_row().back() = 0;
-  return untouched;
 }
 
 struct GrowingVector : Record {
@@ -197,11 +179,9 @@ void VAU_AUUCNV(Word& first, Word& width, Word& count, Word& second, Word& secon
                 Word& descriptor_location, Word& first_record, Word& second_record, const Word&,
                 const Word&) {
   const Part tables = part_of(TablePart{part});
+  // Every add makes a row, whether or not the caller goes on to write the last one.
   const bool adds = AccessMode{mode} == AccessMode::add;
-  if (!last_row_waits(tables) && adds) {
-    add_row(tables);
-    GrowingTable{tables.first_id}.last_row().back() = kHandedOut;
-  }
+  if (adds) add_row(tables);
 
   const GrowingTable main_table{tables.first_id};
   const GrowingTable details{tables.second_id != nullptr ? *tables.second_id : tables.first_id};

@@ -115,6 +115,8 @@ TEST_F(Assays, StandardVolumesAreCheckedWhenAnAssayIsSpreadByThem) {
       {"\n  STDVOL-FLOW CRUDE 2", true},
       // The total standard volume flow becomes a mole flow.
       {" STDVOL-FLOW=1\n  MOLE-FLOW CRUDE 2", true},
+      // No assay is spread; the substream specification checks the volumes of its components.
+      {" STDVOL-FLOW=1\n  STDVOL-FLOW ETHANOL 1", false},
   };
   Word count = 0;
   for (const auto& [lines, checked] : cases) {

@@ -18,6 +18,19 @@ class AttributeRecordTest : public ClassTest {
     IU_FIPATR(name, id);
     return id;
   }
+  /// The stream attribute GRID: a first dimension of `first_count` elements, which start from 1, 2 and 3, and
+  /// a second of 2 elements, which start from 4, 5 and 6.
+  static ATTREC grid(Word first_count) {
+    const Word dimensions = standin::define_table(
+        901, {1, 1, 1, 1, 1},
+        {{{1, first_count}, {3, 1.0}, {4, 2.0}, {5, 3.0}}, {{1, 2}, {3, 4.0}, {4, 5.0}, {5, 6.0}}});
+    tables().stream_attribute_types() =
+        standin::define_table(902, {2, 1, 1, 1}, {{{1, "GRID"}, {4, dimensions}}});
+    IU_BATTR(2, Name{"GRID"}, 1, 0, 0);
+    Word id = 0;
+    IU_FISATR("GRID", id);
+    return ATTREC{id};
+  }
   static std::vector<Real> reals_of(Word id) {
     const std::span<Real> reals = RealRecord{id}.reals();
     return {reals.begin(), reals.end()};
@@ -70,14 +83,7 @@ TEST_F(AttributeRecordTest, SizeLimitsMustBeOneMoreThanTheIntervals) {
 }
 
 TEST_F(AttributeRecordTest, EachDimensionHasItsOwnElements) {
-  const Word dimensions = standin::define_table(
-      901, {1, 1, 1, 1, 1}, {{{1, 3}, {3, 1.0}, {4, 2.0}, {5, 3.0}}, {{1, 2}, {3, 4.0}, {4, 5.0}, {5, 6.0}}});
-  tables().stream_attribute_types() =
-      standin::define_table(902, {2, 1, 1, 1}, {{{1, "GRID"}, {4, dimensions}}});
-  IU_BATTR(2, Name{"GRID"}, 1, 0, 0);
-  Word id = 0;
-  IU_FISATR("GRID", id);
-  const ATTREC record{id};
+  const ATTREC record = grid(3);
   EXPECT_EQ(record.value_count(), 5);
   EXPECT_EQ(record.dimensions()[1].start(), 1);
   EXPECT_EQ(record.dimensions()[2].element_count(), 2);
@@ -85,7 +91,38 @@ TEST_F(AttributeRecordTest, EachDimensionHasItsOwnElements) {
   EXPECT_THAT(reals_of(record.convergence_record()),
               ElementsAre(1, 1, 1, 4, 4, 2, 2, 2, 5, 5, 3, 3, 3, 6, 6));
   EXPECT_EQ(RealRecord{record.work_record()}.size(), 6);
-  EXPECT_EQ(problem().stream_attributes().last, id);
+  EXPECT_EQ(problem().stream_attributes().last, record.id());
+}
+
+TEST_F(AttributeRecordTest, ADimensionCountedBelowZeroHasNoElements) {
+  const ATTREC record = grid(-2);
+  EXPECT_EQ(record.dimensions()[1].element_count(), 0);
+  EXPECT_EQ(record.dimensions()[2].start(), 1);
+  EXPECT_EQ(record.value_count(), 2);
+  EXPECT_THAT(reals_of(record.convergence_record()), ElementsAre(4, 4, 5, 5, 6, 6));
+}
+
+TEST_F(AttributeRecordTest, ATypeWithoutDimensionsTakesNoValuesInAStream) {
+  const Word cost_dimensions =
+      standin::define_table(901, {1, 1, 1, 1, 1}, {{{1, 2}, {3, 1.0}, {4, 2.0}, {5, 3.0}}});
+  tables().stream_attribute_types() =
+      standin::define_table(902, {2, 1, 1, 1}, {{{1, "COST"}, {4, cost_dimensions}}, {{1, "BARE"}}});
+  IU_BATTR(2, Name{"BARE"}, 2, 0, 0);
+  Word id = 0;
+  IU_FISATR("BARE", id);
+  const ATTREC bare{id};
+  EXPECT_EQ(bare.value_count(), 0);
+  EXPECT_EQ(bare.dimension_count(), 0);
+  EXPECT_EQ(RealRecord{bare.work_record()}.size(), 1);
+  EXPECT_TRUE(is_live(bare.convergence_record()));
+  EXPECT_EQ(RealRecord{bare.convergence_record()}.size(), 0);
+
+  define_class("STREAM-CLASS BILL\n  LAYOUT ATTRIBUTES=BARE COST");
+  const SCLREC bill = stream_class("BILL");
+  EXPECT_EQ(bill.attributes()[1].value_count(), 0);
+  EXPECT_EQ(bill.attributes()[2].offset(), 0);
+  EXPECT_EQ(bill.value_count(), 2);
+  EXPECT_EQ(DMS_LENTHR(bill.template_record()), 2);
 }
 
 TEST_F(AttributeRecordTest, ADefinitionGivenAgainKeepsItsIdInEveryClass) {

@@ -39,7 +39,7 @@ TEST_F(ClassAssignmentTest, ANewStreamIsLaidOutForItsClass) {
   assign(id, "THREE", Assignment::explicitly);
   const STRREC stream{id};
   const SCLREC three = stream_class("THREE");
-  EXPECT_EQ(stream.size(), STRREC::kSize);
+  EXPECT_EQ(stream.size(), 36);
   EXPECT_EQ(std::ssize(stream.reals()), three.value_count());
   EXPECT_THAT(stream.reals(), Each(rmiss()));
   EXPECT_EQ(stream.class_marker(), 0);

@@ -118,19 +118,25 @@ TEST_F(ComponentAttributes, AShortEntryKeepsEarlierValuesOrDefaultsToZero) {
 TEST_F(ComponentAttributes, TwoAnalysesAreComparedAtAPercentWhenBothAreGiven) {
   host::add_stream_paragraph(language, ComponentKind::nonconventional);
   struct Case {
-    const char* sulfur;
-    const char* proximate;  ///< Its ash is the fourth value; ULTANAL's is 10.
+    const char* entries;
     Word sulfur_differs;
     Word ash_differs;
   };
-  for (const Case& c :
-       {Case{"1.52", "", 1, 0}, Case{"1.505", "", 0, 0}, Case{"1.5", " / * PROXANAL 5 40 45 20", 0, 1},
-        Case{"1.5", " / * PROXANAL 5 40 50 10", 0, 0}}) {
-    translate_body(std::string("  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ULTANAL 10 60 5 2 1 ") +
-                   c.sulfur + " 20 / * SULFANAL 0.5 0.5 0.5" + c.proximate + "\n");
+  // ULTANAL's ash is its first value and its sulfur the sixth; PROXANAL's ash is its fourth value.
+  const Case cases[] = {
+      {"ULTANAL 10 60 5 2 1 1.52 20 / * SULFANAL 0.5 0.5 0.5", 1, 0},
+      {"ULTANAL 10 60 5 2 1 1.505 20 / * SULFANAL 0.5 0.5 0.5", 0, 0},
+      {"ULTANAL 10 60 5 2 1 1.5 20 / * SULFANAL 0.5 0.5 0.5 / * PROXANAL 5 40 45 20", 0, 1},
+      {"ULTANAL 10 60 5 2 1 1.5 20 / * SULFANAL 0.5 0.5 0.5 / * PROXANAL 5 40 50 10", 0, 0},
+      // A sulfur analysis without values still asks for the comparison of the ashes.
+      {"PROXANAL 5 40 40 20 / * ULTANAL 10 60 5 2 1 2 20 / * SULFANAL", 0, 1},
+      {"PROXANAL 5 40 40 20 / * ULTANAL 10 60 5 2 1 2 20", 0, 0},
+  };
+  for (const Case& c : cases) {
+    translate_body(std::string("  SUBSTREAM NC MASS-FLOW=1\n  COMP-ATTR NC COAL ") + c.entries + "\n");
     const std::vector<Word> numbers = message_numbers();
-    EXPECT_EQ(std::ranges::count(numbers, 11), c.sulfur_differs) << c.sulfur << c.proximate;
-    EXPECT_EQ(std::ranges::count(numbers, 12), c.ash_differs) << c.sulfur << c.proximate;
+    EXPECT_EQ(std::ranges::count(numbers, 11), c.sulfur_differs) << c.entries;
+    EXPECT_EQ(std::ranges::count(numbers, 12), c.ash_differs) << c.entries;
     take_messages();
   }
 }

@@ -114,6 +114,22 @@ TEST_F(SizeDistribution, MissingSourceFractionsLeaveTheTargetAlone) {
   EXPECT_EQ(real_at(target), 0.7);
 }
 
+TEST_F(SizeDistribution, ATargetInTheSourcesPlaceIsClearedOnlyAfterTheSourceWasCheckedAndShown) {
+  const Word fractions = location_of({0.5, 0.5}, 2);
+  const Word source_limits = location_of({0, 1, 2}, 3);
+  const Word target_limits = location_of({0.5, 1.5}, 2);
+  Word status = 99;
+  IU_MAPPSD("FINE", "COARSE", 2, 1, source_limits, target_limits, fractions, fractions, "S1", "CISOLID", 6,
+            status);
+  // Both ends of the source lie outside the target; the walk then finds the fractions cleared.
+  EXPECT_EQ(message_numbers(), (std::vector<Word>{1, 2, 3}));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(real_at(fractions), 0);
+  EXPECT_THAT(std::vector<std::string>(output().begin() + 3, output().begin() + 5),
+              ElementsAre("                  1         0.0000       1.0000       0.5000",
+                          "                  2         1.0000       2.0000       0.5000"));
+}
+
 TEST_F(SizeDistribution, APrintLevelOfSixShowsBothMeshes) {
   map({{0, 2}, {1}, {0, 1, 2}, {}, 0, {}});
   EXPECT_THAT(output(), IsEmpty());

@@ -31,7 +31,7 @@ TEST_F(StreamClassTest, SubstreamsAreLaidOutOneAfterTheOther) {
   EXPECT_EQ(sized.value_count(), kSizedValues);
   EXPECT_EQ(sized.offset(), kMixedValues);
   EXPECT_EQ(STRREC{record.template_record()}.stream_class(), record.id());
-  EXPECT_EQ(DMS_LENTHI(record.template_record()), STRREC::kSize);
+  EXPECT_EQ(DMS_LENTHI(record.template_record()), 36);
   EXPECT_EQ(DMS_LENTHR(record.template_record()), record.value_count());
 
   EXPECT_EQ(problem().stream_classes().last, record.id());
@@ -135,13 +135,16 @@ TEST_F(StreamClassTest, MixedBelongsFirstAndOnce) {
   }
   EXPECT_THAT(messages(),
               ElementsAre(IsMessage("SCSMPR", 5, Severity::error,
-                                    "SUBSTREAM WITH TYPE \"MIXED\" MUST BE THE FIRST SUBSTREAM IN "
+                                    "SUBSTREAM WITH TYPE \"MIXED \" MUST BE THE FIRST SUBSTREAM IN "
                                     "STREAM CLASS: \"C \". INPUT TRANSLATION WILL CONTINUE, BUT "
                                     "SIMULATION WILL NOT BE EXECUTED."),
                           IsMessage("SCSMPR", 6, Severity::error,
-                                    "MORE THAN ONE SUBSTREAM WITH TYPE \"MIXED\" IS ASSIGNED TO STREAM "
+                                    "MORE THAN ONE SUBSTREAM WITH TYPE \"MIXED \" IS ASSIGNED TO STREAM "
                                     "CLASS: \"C \". INPUT TRANSLATION WILL CONTINUE, BUT SIMULATION "
                                     "WILL NOT BE EXECUTED.")));
+  // The type name takes its 8 characters between the quotes, as the class ID does.
+  EXPECT_EQ(messages()[0].lines[0], "      SUBSTREAM WITH TYPE \"MIXED   \" MUST BE THE FIRST");
+  EXPECT_EQ(messages()[1].lines[0], "      MORE THAN ONE SUBSTREAM WITH TYPE \"MIXED   \" IS ASSIGNED");
 }
 
 TEST_F(StreamClassTest, SizeLimitsOfAllSubstreamsMergeIntoOneMesh) {

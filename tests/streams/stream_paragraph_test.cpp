@@ -104,6 +104,22 @@ TEST_F(StreamParagraph, NoInputStoresANonFiniteValue) {
   }
 }
 
+TEST_F(StreamParagraph, ATranslatedParagraphIsHandedBackAsNoneAndTheEndOfInputChecksLeaveItAlone) {
+  make_stream("S1", mixed_class());
+  // The second substream is not of the stream's class, which ends the translation early.
+  for (const char* text :
+       {"STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n", "STREAM S1\n  SUBSTREAM CISOLID TEMP=300\n"}) {
+    Word paragraph = read(text).id();
+    IU_SDSMPR(0, 1, 0, paragraph);
+    EXPECT_EQ(paragraph, 0) << text;
+  }
+  for (const Word mode : {3, 4}) {
+    Word paragraph = 77;
+    IU_SDSMPR(0, mode, 0, paragraph);
+    EXPECT_EQ(paragraph, 77);
+  }
+}
+
 TEST_F(StreamParagraph, TheStreamKeepsASnapshotOfItself) {
   const STRREC stream = translate("STREAM S1\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FLOW WATER 3\n");
   const Record snapshot{stream.snapshot()};
@@ -250,7 +266,8 @@ TEST_F(StreamParagraph, InMergeModeAParagraphStartsFromTheStreamsValues) {
   take_messages();
   translate("STREAM S1\n  SUBSTREAM MIXED\n  MOLE-FRAC ETHANOL 0.5\n");
   EXPECT_THAT(components_of(stream), Pointwise(DoubleNear(1e-12), {1.6, 0.8, 1.6}));
-  EXPECT_THAT(message_numbers(), testing::Contains(11));
+  // The seeded flows are merged with, not replaced as a second flow sentence would replace them.
+  EXPECT_EQ(message_numbers(), (std::vector<Word>{11}));
 }
 
 TEST_F(StreamParagraph, InMergeModeASentenceRefusedForALaterSubstreamDropsTheSeededFlows) {

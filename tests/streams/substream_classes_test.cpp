@@ -58,15 +58,21 @@ TEST_F(SubstreamClassTest, NamesThatMeanNothingAreReportedAndLeftOut) {
 
 TEST_F(SubstreamClassTest, AnAttributeOfAnUnknownTypeIsNotLoaded) {
   tables().substream_attributes() = standin::define_table(900, {2, 2, 1, 1}, {{{1, "SHAPE"}, {2, "FORM"}}});
+  tables().stream_attributes() = standin::define_table(901, {2, 2, 1, 1}, {{{1, "TAG"}, {2, "LABEL"}}});
   settings().system_level() = 5;
+  // The built-in table has the attribute, so only the loading says that it failed.
   define_substream_class("SUBCLASS ODD\n  LAYOUT ATTRIBUTES=SHAPE");
+  define_class("STREAM-CLASS TAGGED\n  LAYOUT ATTRIBUTES=TAG");
   EXPECT_THAT(messages(), ElementsAre(IsMessage("LDAT", 1, Severity::severe,
                                                 "ATTRIBUTE TYPE FORM NOT DEFINED IN ATTRIBUTE TYPE TABLE"),
-                                      IsMessage("PCSMPR", 2, Severity::severe)));
+                                      IsMessage("LDAT", 1, Severity::severe,
+                                                "ATTRIBUTE TYPE LABEL NOT DEFINED IN ATTRIBUTE TYPE TABLE")));
   EXPECT_THAT(messages().front().text(),
               testing::HasSubstr("BUILT IN ATTRIBUTE ID SHAPE WILL NOT BE INITIALIZED"));
   EXPECT_EQ(substream_class("ODD").attribute_count(), 0);
+  EXPECT_EQ(stream_class("TAGGED").attribute_count(), 0);
   EXPECT_EQ(problem().substream_attributes().count, 0);
+  EXPECT_EQ(problem().stream_attributes().count, 0);
 }
 
 TEST_F(SubstreamClassTest, NonconventionalNeedsNonconventionalComponents) {

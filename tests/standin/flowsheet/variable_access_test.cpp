@@ -36,15 +36,17 @@ struct VariableAccess : EngineTest {
   }
 };
 
-TEST_F(VariableAccess, ARowIsGivenAgainOnlyWhileItIsUnwritten) {
+TEST_F(VariableAccess, EachAddGivesANewRowInBothViews) {
+  // Row 1 is the report scale's.
   const auto new_row = [] { return SpecTable{AccessMode::add}.new_row(); };
   EXPECT_EQ(new_row(), 2);
-  EXPECT_EQ(new_row(), 2);
-  flowsheet_options().spec_details()[2].name() = "DS1";
   EXPECT_EQ(new_row(), 3);
   flowsheet_options().specs()[3].slot_count() = 1;
   flowsheet_options().specs()[3].clear();
   EXPECT_EQ(new_row(), 4);
+  const PartLayout specs = SpecTable{}.layout;
+  EXPECT_EQ(specs.count, 4);
+  EXPECT_EQ(specs.second_count, 4);
 }
 
 TEST_F(VariableAccess, TheGrowingTablesAndSlotListAreThoseOfTheOptions) {
