@@ -17,7 +17,6 @@
 #include "shared/records/keyword_tables.h"
 #include "shared/text.h"
 #include "standin/flowsheet.h"
-#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -126,12 +125,6 @@ constexpr Translator kTranslators[] = {
      .translate = delete_objects},
 };
 
-/// Mode 1 packing. A sentence that cannot be packed has been reported.
-bool packed(const Paragraph& paragraph) {
-  IU_PAKSEN(paragraph.id());
-  return parser().sentences_to_pack() == 0;
-}
-
 }  // namespace
 
 void define_language(Language& language) {
@@ -155,10 +148,8 @@ void Translators::translate(std::string_view text, Plant& plant) const {
     Word id = paragraph->id();
     const Translator* translator = of(paragraph->number());
     if (translator != nullptr && translator->translate != nullptr &&
-        (!translator->packed || packed(*paragraph))) {
-      standin::begin_translation(id);
+        (!translator->packed || reader.pack(*paragraph))) {
       translator->translate(*paragraph, plant);
-      standin::end_translation();
     }
     if (DMS_ISBDNO(id) == 1) IU_FCFI(id);
   }
