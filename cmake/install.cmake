@@ -16,6 +16,10 @@ set_target_properties(flowdeck_host PROPERTIES EXPORT_NAME sample_engine)
 
 install(TARGETS flowdeck flowdeck_standin flowdeck_vocabulary flowdeck_host EXPORT flowdeck_targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The sample engine's program, which finds the library beside it wherever the package is put.
+file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
+set_target_properties(flowdeck-host PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+install(TARGETS flowdeck-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY include/flowdeck DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # What an engine must provide: the declarations that the library is built against.
 install(DIRECTORY src/platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/flowdeck/platform
@@ -31,7 +35,7 @@ set(sample_headers
   src/shared/messages.h src/shared/ranges.h src/shared/record.h src/shared/scopes.h src/shared/text.h
   src/shared/words.h src/shared/records/input_item.h src/shared/records/keyword_tables.h
   src/shared/records/sentences.h src/shared/records/streams.h
-  standin/component_data.h standin/flowsheet.h standin/tables.h)
+  standin/component_data.h standin/flowsheet.h standin/messages.h standin/tables.h)
 foreach(header IN LISTS sample_headers)
   string(REGEX REPLACE "^src/" "" installed ${header})
   cmake_path(GET installed PARENT_PATH folder)

@@ -13,6 +13,7 @@
 
 #include "host/engine.h"
 #include "host/program.h"
+#include "host/translators.h"
 #include "platform/tables.h"
 #include "shared/records/keyword_tables.h"
 #include "shared/text.h"

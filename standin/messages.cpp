@@ -24,6 +24,7 @@ using standin::RecordedMessage;
 struct {
   std::vector<RecordedMessage> recorded;
   bool printing = true;
+  std::function<void(const std::string&)> sink;
   RecordedMessage asked;  ///< The one last asked about, without lines.
   bool wanted = false;
   bool begun = false;  ///< Further lines then continue it.
@@ -54,16 +55,25 @@ std::string heading(const RecordedMessage& message) {
                 message.input_line > 0 ? " AT INPUT LINE " + std::to_string(message.input_line) : "");
 }
 
+void write(const std::string& text) {
+  if (!service.printing) return;
+  if (service.sink) {
+    service.sink(text);
+  } else {
+    trace(text);
+  }
+}
+
 void print(const Lines& lines) {
   if (!service.wanted) return;
   if (!service.begun || service.recorded.empty()) {
     service.begun = true;
     service.recorded.push_back(service.asked);
-    if (service.printing) trace(heading(service.asked));
+    write(heading(service.asked));
   }
   for (const std::string& text : lines) {
     service.recorded.back().lines.push_back(text);
-    if (service.printing) trace(text);
+    write(text);
   }
 }
 
@@ -102,6 +112,8 @@ std::ostream& operator<<(std::ostream& stream, const RecordedMessage& message) {
 std::vector<RecordedMessage>& recorded_messages() { return service.recorded; }
 
 void print_messages(bool on) { service.printing = on; }
+
+void print_messages_to(std::function<void(const std::string& line)> sink) { service.sink = std::move(sink); }
 
 void answer_wanted_messages_with(Word answer) { service.answer = answer; }
 

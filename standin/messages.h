@@ -1,6 +1,7 @@
 /// The messages that the message service has printed.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ std::vector<RecordedMessage>& recorded_messages();
 
 /// Whether messages are also written to the run's output unit, as they are at the start.
 void print_messages(bool on);
+
+/// Receives the lines of the messages in place of the run's output unit: the heading of each first
+/// ("SEVERE ERROR (READER.1) AT INPUT LINE 5"), then its text. An empty sink gives them back to the unit;
+/// the stand-in starts without one.
+void print_messages_to(std::function<void(const std::string& line)> sink);
 
 /// What DMS_IRRCHK answers for a message it wants: 1 at the start. The engine may answer other values.
 void answer_wanted_messages_with(Word answer);

@@ -17,9 +17,6 @@
 namespace flowdeck::host {
 namespace {
 
-constexpr Word kReadbackUnit = 46;
-constexpr Word kEditMode = 1;
-constexpr Word kEditRecordWords = 60;
 enum FlowRow : Word { kFrom = 1, kTo };
 
 // Where the words of a block record begin that are not the library's.
@@ -146,9 +143,7 @@ void EditRun::read_flowsheet(std::string_view text) {
 }
 
 Word EditRun::read_edit(std::string_view text, Word section) {
-  settings().edit_mode() = kEditMode;
-  if (edit_marks().record_id() == 0) edit_marks().record_id() = allocate(kEditRecordWords).id();
-  readback_settings().echoes_removals() = 1;
+  begin_edit_run();
   Word left_to_apply = 0;
   Reader reader{text};
   while (const std::optional<Paragraph> paragraph = reader.next_as_entered()) {

@@ -4,11 +4,17 @@
 
 #include "flowdeck/flowdeck.h"
 #include "shared/areas.h"
+#include "shared/record.h"
 #include "standin/flowsheet.h"
+#include "standin/io_units.h"
 #include "standin/standin.h"
 
 namespace flowdeck::host {
 namespace {
+
+constexpr Word kSimulationRun = 1;
+constexpr Word kEditRun = 1;
+constexpr Word kEditRecordWords = 60;
 
 /// As they are when the library is loaded.
 void clear_library_areas() {
@@ -31,6 +37,27 @@ void start_engine() {
   // The engine makes the directories that keep deleted objects for restoration.
   kept_streams() = standin::new_kept_directory();
   kept_convergence_blocks() = standin::new_kept_directory();
+}
+
+void start_simulation_run() {
+  start_engine();
+  settings().run_mode() = kSimulationRun;
+}
+
+void finish_input() {
+  constexpr Word kEndOfInputChecks = 3;
+  // Their messages are about no line of the input.
+  parser().item_line() = 0;
+  Word no_paragraph = 0;
+  IU_SDSMPR(0, kEndOfInputChecks, 0, no_paragraph);
+  IU_MLCINI();
+}
+
+void begin_edit_run() {
+  settings().edit_mode() = kEditRun;
+  if (edit_marks().record_id() == 0) edit_marks().record_id() = allocate(kEditRecordWords).id();
+  readback_settings().echoes_removals() = 1;
+  standin::capture_unit(kReadbackUnit);
 }
 
 }  // namespace flowdeck::host

@@ -289,11 +289,13 @@ Reader::Reader(std::string_view text, Word level, Admission admits)
 }
 
 Reader::~Reader() {
+  standin::end_translation();
   release_chain(fortran_);
   end_input();
 }
 
 std::optional<Paragraph> Reader::next_as_entered() {
+  standin::end_translation();
   release_chain(std::exchange(fortran_, 0));
   for (skip_to_paragraph(); !at_end_of_input(); skip_to_paragraph()) {
     parser().item_line() = current_item().line_number();
@@ -304,6 +306,7 @@ std::optional<Paragraph> Reader::next_as_entered() {
       // What the translators have to say is about this paragraph, not the one that follows.
       parser().item_line() = parser().paragraph_line();
       fortran_ = store_fortran(std::move(body.fortran()));
+      standin::begin_translation(opened->paragraph.id());
       return opened->paragraph;
     }
     discard(opened->paragraph);
@@ -311,10 +314,16 @@ std::optional<Paragraph> Reader::next_as_entered() {
   return std::nullopt;
 }
 
+bool Reader::pack(const Paragraph& paragraph) const {
+  IU_PAKSEN(paragraph.id());
+  // Packing makes new sentences, which keep their lines.
+  standin::begin_translation(paragraph.id());
+  return parser().sentences_to_pack() == 0;
+}
+
 std::optional<Paragraph> Reader::next() {
   while (const std::optional<Paragraph> paragraph = next_as_entered()) {
-    IU_PAKSEN(paragraph->id());
-    if (parser().sentences_to_pack() == 0) return paragraph;
+    if (pack(*paragraph)) return paragraph;
     discard(*paragraph);
   }
   return std::nullopt;

@@ -34,10 +34,14 @@ class Reader : Scope {
   ~Reader();
 
   /// The next sound paragraph, after mode 1 packing; none at the end of the text. The caller releases it with
-  /// IU_FCFI. Its sentence table stays the current one until the next call.
+  /// IU_FCFI. Its sentence table stays the current one until the next call, and until then what a translator
+  /// says of one of its sentences is reported at the sentence's line.
   std::optional<Paragraph> next();
   /// Likewise, but ready for IU_PAKSEN rather than packed.
   std::optional<Paragraph> next_as_entered();
+  /// Packs the paragraph returned last, as entered, in mode 1. False when a sentence could not be packed,
+  /// which has been reported.
+  bool pack(const Paragraph& paragraph) const;
 
   /// The in-line Fortran of the paragraph returned last, as a chain of stored lines; 0 for none. The lines
   /// keep their columns, with the mark in column 1 blank. The caller frees them with release_chain; lines not

@@ -2,6 +2,7 @@
 #include "host/component_data.h"
 #include "host/stream_language.h"
 #include "platform/directories.h"
+#include "shared/hierarchy.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -58,6 +59,27 @@ TEST_F(HostStreams, ComponentsStreamsAndBlocksMakeAFlowsheetThatIsShownAsTables)
             "TEMP                      \n"
             "PRES                      \n"
             "MW                        \n");
+}
+
+// As the quick start does: the reader's paragraph straight to the library's translator.
+TEST_F(HostStreams, WhatTheTranslatorSaysOfASentenceOfTheReadersParagraphIsAtTheSentencesLine) {
+  host::declare_components(read("COMP-DATA\n  DATA WATER MW=18.015 VLSTD=0.018068\n"));
+  const SCLREC stream_class = host::make_class("CONVEN", {{"MIXED"}});
+  constexpr std::string_view kFractionsWithoutAFlow =
+      "STREAM FEED\n  SUBSTREAM MIXED TEMP=300 PRES=1E5\n  MOLE-FRAC WATER 1\n";
+  for (const bool packed_by_reader : {true, false}) {
+    SCOPED_TRACE(packed_by_reader);
+    host::Reader reader{kFractionsWithoutAFlow};
+    std::optional<Paragraph> paragraph = packed_by_reader ? reader.next() : reader.next_as_entered();
+    ASSERT_TRUE(paragraph.has_value());
+    if (!packed_by_reader) {
+      ASSERT_TRUE(reader.pack(*paragraph));
+    }
+    if (find_stream(paragraph->object()) == 0) host::make_stream(paragraph->object(), stream_class);
+    Word id = paragraph->id();
+    IU_SDSMPR(0, 1, 0, id);
+    EXPECT_THAT(take_messages(), ElementsAre(testing::Field(&standin::RecordedMessage::input_line, 3)));
+  }
 }
 
 }  // namespace
