@@ -53,6 +53,14 @@ TEST_F(StreamDeletionTest, FreesAllThatTheStreamOwns) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// Else a stream moved into the section later would be linked through the record of ID 0.
+TEST_F(StreamDeletionTest, ALastStreamThatTheChainMissesLeavesTheChainsEndAsLast) {
+  streams[1].next() = 0;
+  IU_DLSTRM(kDelete, streams[2].id());
+  EXPECT_THAT(chained(), ElementsAre(streams[0].id(), streams[1].id()));
+  EXPECT_EQ(section.last_stream(), streams[1].id());
+}
+
 TEST_F(StreamDeletionTest, AKeptStreamStaysWholeUntilItIsDeletedFinally) {
   const Word id = streams[2].id();
   const std::vector<Word> left = records_left_by([&] { IU_DLSTRM(kKeep, id); });
