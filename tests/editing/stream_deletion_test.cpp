@@ -61,6 +61,17 @@ TEST_F(StreamDeletionTest, ALastStreamThatTheChainMissesLeavesTheChainsEndAsLast
   EXPECT_EQ(section.last_stream(), streams[1].id());
 }
 
+// Neither kept nor freed, the stream would be a record that nothing names.
+TEST_F(StreamDeletionTest, AnyOtherModeDeletesTheStreamNow) {
+  const Word id = streams[1].id();
+  IU_DLSTRM(3, id);
+  EXPECT_FALSE(is_live(id));
+  EXPECT_THAT(standin::kept_objects(kept_streams()), IsEmpty());
+  EXPECT_THAT(chained(), ElementsAre(streams[0].id(), streams[2].id()));
+  EXPECT_EQ(problem().stream_count(), 2);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(StreamDeletionTest, AKeptStreamStaysWholeUntilItIsDeletedFinally) {
   const Word id = streams[2].id();
   const std::vector<Word> left = records_left_by([&] { IU_DLSTRM(kKeep, id); });
