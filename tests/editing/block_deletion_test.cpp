@@ -136,6 +136,18 @@ TEST_F(BlockDeletionTest, AnUnknownUnitOperationIsReportedAndNothingGoes) {
   take_messages();
 }
 
+// The engine writes its edit-run flag into word 14 of its settings, so the test sets that word itself.
+TEST_F(BlockDeletionTest, InAnEditRunMarksTheInputAndTheEditRecordAsChanged) {
+  const Record edit = allocate(60);
+  edit_marks().record_id() = edit.id();
+  for (const Word mode : {0, 1}) {
+    DMS_GLOBAL[14] = mode;
+    IU_DLBLK(blocks[mode].id());
+    EXPECT_EQ(edit_marks().input_changed(), mode);
+    for (const Word word : {15, 35, 51}) EXPECT_EQ(edit.word(word), mode) << word;
+  }
+}
+
 /// Which block of which chain goes, and what the section's chain is afterwards.
 struct Unlinking {
   const char* name;
