@@ -29,13 +29,19 @@ Word CRC32W(std::span<const Word> words) {
   return crc;
 }
 
+/// The words that one value takes: a real takes as many as the store gives it.
+Word value_width(DataType type) {
+  if (type == DataType::name || type == DataType::quoted_name) return 2;
+  return type == DataType::real ? std::max<Word>(words_per_real(), 1) : 1;
+}
+
 class Checksum {
  public:
   static constexpr std::size_t kCapacity = 100;
 
   /// Adds up to `count` values from the start of `words`.
   void add_values(DataType type, std::span<const Word> words, Word count, bool skip_missing) {
-    const std::size_t width = type == DataType::name || type == DataType::quoted_name ? 2 : 1;
+    const auto width = static_cast<std::size_t>(value_width(type));
     for (; count > 0 && words.size() >= width; --count, words = words.subspan(width)) {
       const auto value = words.first(width);
       if (!skip_missing || !is_missing(type, value)) add_value(type, value);
@@ -82,6 +88,7 @@ class Checksum {
 std::span<const Word> value_words(Word id, DataType type) {
   if (type != DataType::real || id == 0) return words_of(id);
   const RealRecord reals{id};
+  // Only the words that the record surely has, whatever a real takes.
   return span_of(&word_at(reals.location()), reals.size());
 }
 
@@ -89,7 +96,9 @@ void add_entered_row(Checksum& checksum, const Sentence& sentence, const TKWRow&
   if (!sentence.has(row.number())) return;
   const DataType type = row.data_type();
   const auto words = value_words(type == DataType::real ? sentence.reals_id() : sentence.integers_id(), type);
-  const Word first = std::min<Word>(std::abs(sentence.position(row.number())), std::ssize(words));
+  // A real's position counts reals, a name's counts words.
+  const Word scale = type == DataType::real ? value_width(type) : 1;
+  const Word first = std::min<Word>(std::abs(sentence.position(row.number())) * scale, std::ssize(words));
   checksum.add_values(type, words.subspan(first),
                       sentence.count(row.number()) * (row.pairs_flag() == 1 ? 2 : 1), true);
 }

@@ -116,6 +116,8 @@ struct UNITSEL : Record {
   static constexpr Word kSize = 15;
   using Record::Record;
   std::span<Word> flags() const { return words(1, 8); }
+  /// The flags, after the word that option codes below 1 reach.
+  std::span<Word> option_words() const { return words(0, 9); }
   Word& included_count() const { return word(10); }
   Word& excluded_count() const { return word(11); }
   /// Holds a plain value while both counts are 0.

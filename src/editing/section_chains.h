@@ -19,13 +19,22 @@ class SectionChain {
     if (last_ == member.id()) last_ = before;
   }
 
-  /// As `take_out`, but a successor in another section does not become the first or follow the last.
+  /// For a member about to go: a successor in another section does not become the first, and a last
+  /// member is replaced by the one at which the chain from the first stops, whether or not it reached it.
   void drop(const Member& member) const {
-    const bool was_first = first_ == member.id();
-    const bool was_last = last_ == member.id();
-    take_out(member);
-    if (was_first && (first_ == 0 || Member{first_}.section() != member.section())) first_ = last_ = 0;
-    if (was_last && last_ != 0) Member{last_}.next() = 0;
+    const Word id = member.id();
+    if (first_ == id) {
+      const Word next = member.next();
+      if (next == 0 || Member{next}.section() != member.section()) {
+        first_ = last_ = 0;
+        return;
+      }
+      first_ = next;
+    } else if (last_ != id) {
+      take_out(member);
+      return;
+    }
+    if (last_ == id) end_before(id);
   }
 
   void append(const Member& member) const {
@@ -39,6 +48,14 @@ class SectionChain {
   }
 
  private:
+  /// The chain from the first ends at the member that links to `id`, or at one that links to nothing.
+  void end_before(Word id) const {
+    const auto end = first_of(Chain<Member>{first_},
+                              [id](const Member& other) { return other.next() == id || other.next() == 0; });
+    last_ = end ? end->id() : 0;
+    if (end) end->next() = 0;
+  }
+
   Word predecessor_of(const Member& member) const {
     if (first_ == member.id()) return 0;
     const auto found =

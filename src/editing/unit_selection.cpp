@@ -15,21 +15,22 @@ constexpr Word kWithoutLists = 3;
 enum Row : Word { kOptions = 1, kIncluded, kExcluded, kFirstSetting, kSecondSetting };
 
 /// Switches all flags after it too.
-constexpr Word kAllFlag = 1;
+constexpr Word kAllFlag = 2;
 
 UNITSEL default_selection(Word kind) {
   const auto selection = allocate<UNITSEL>(UNITSEL::kSize);
   std::ranges::fill(selection.flags(), 1);
-  selection.flags()[kAllFlag] = 0;
+  selection.option_words()[kAllFlag] = 0;
   selection.first_setting() = selection.second_setting() = kind == kWithoutLists ? 3 : 2;
   if (kind == kWithoutLists) selection.list_or_value() = 3;
   return selection;
 }
 
-/// Each flag has two codes: the odd one clears it and the even one sets it.
+/// Each flag has two codes: the odd one clears it and the even one sets it. A code beyond the flags would
+/// reach the lists, or lie outside the record, and is passed over.
 void apply_option(std::span<Word> flags, Word code) {
-  if (code < 1 || code > 2 * std::ssize(flags)) return;
-  const Word flag = (code - 1) / 2;
+  const Word flag = (code + 1) / 2;
+  if (flag < 0 || flag >= std::ssize(flags)) return;
   std::ranges::fill(flag == kAllFlag ? flags.subspan(flag) : flags.subspan(flag, 1), code % 2 == 0 ? 1 : 0);
 }
 
@@ -47,7 +48,7 @@ void read_lists(const UNITSEL& selection, const Sentence& sentence, Word kind) {
 }
 
 void read_selection(const UNITSEL& selection, const Sentence& sentence, Word kind) {
-  for (const Word code : sentence.values(kOptions)) apply_option(selection.flags(), code);
+  for (const Word code : sentence.values(kOptions)) apply_option(selection.option_words(), code);
   if (kind != kWithoutLists) {
     read_lists(selection, sentence, kind);
   } else if (sentence.has(kExcluded)) {

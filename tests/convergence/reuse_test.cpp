@@ -86,6 +86,28 @@ TEST_F(Reuse, AKeptBlockWithAnotherCountOfClass2VariablesIsNotTaken) {
   EXPECT_THAT(standin::kept_objects(kept_convergence_blocks()), ElementsAre(kept));
 }
 
+// Each tear has a real of its own near the end of the real part; the last one counts like the first.
+TEST_F(Reuse, AKeptBlockIsTakenOnlyWhenEveryTearValueIsTheSame) {
+  add_stream("S4");
+  for (const bool differs : {false, true}) {
+    const Word two = converge("CONVERGENCE $OLV3 RELAX\n  TEAR S3 0.001 / S4 0.001", kBySolver);
+    ASSERT_NE(two, 0) << message_text();
+    const BlockRecord block{two};
+    const Counts c = block.counts();
+    ASSERT_EQ(c.word(2), 2);
+    // The tears' reals begin at c(20) + c(21) + 5 c(6) + 2V + 3, with V = c(1) + c(7) + c(8) + c(45).
+    const Word v = c.word(1) + c.word(7) + c.word(8) + c.word(45);
+    const Word last_tear = c.word(20) + c.word(21) + 5 * c.word(6) + 2 * v + 3 + c.word(2) - 1;
+    if (differs) block.reals()[last_tear] += 1;
+    IU_DELCVG(-two, 0);
+
+    const Word id = converge("CONVERGENCE $OLV4 RELAX\n  TEAR S3 0.001 / S4 0.001", kBySolver);
+    ASSERT_NE(id, 0) << message_text();
+    EXPECT_EQ(id == two, !differs);
+    IU_DELCVG(id, 0);
+  }
+}
+
 struct OtherBlock {
   const char* text;
   Word kind;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "editing/deletion/records.h"
 #include "flowdeck/editing.h"
 #include "flowdeck/hierarchy.h"
@@ -222,15 +224,39 @@ TEST_F(TearTest, AKeptStreamDeletedAtLastEchoesItsTearByTheNameThatANewStreamHas
   EXPECT_EQ(flowsheet_options().tear_stream_count(), 0);
 }
 
-TEST_F(TearTest, ATornVariableOfADeletedBlockIsNoLongerTorn) {
+Word user_tear_count() {
+  Word count = 0;
+  IU_USRTRS(0, count);
+  return count;
+}
+
+// The user's list may name the object as a tear stream; it must not keep naming a freed record.
+TEST_F(TearTest, ATornVariableOfADeletedObjectIsNoLongerTornAndTheUserIsTold) {
   const Word block = make_block();
-  const Word slot = add_tear(0, block, false);
-  take_messages();
-  IU_DLBLK(block);
-  EXPECT_TRUE(is_free(slot));
-  EXPECT_EQ(flowsheet_options().tears()[1].key(), 0);
-  EXPECT_EQ(flowsheet_options().tear_variable_count(), 0);
-  EXPECT_THAT(messages(), IsEmpty());
+  const Word stream = make({.size = 8}, "S1", HDKIND::stream, problem().stream_count());
+  STRREC{stream}.name() = Name{"S1"};
+  STRREC{stream}.class_marker() = kNoData;
+  struct Deletion {
+    Word object;
+    std::function<void()> remove;
+    const char* line;
+  };
+  const std::array<Deletion, 2> deletions{
+      {{stream, [&] { IU_DLSTRM(0, stream); }, "TEAR STREAM S1       IS DELETED"},
+       {block, [&] { IU_DLBLK(block); }, "TEAR STREAM B1       IS DELETED"}}};
+  for (const Deletion& deletion : deletions) {
+    const Word slot = add_tear(0, deletion.object, false);
+    Word listed = deletion.object;
+    IU_USRTRS(-1, listed);
+    take_messages();
+    deletion.remove();
+    EXPECT_TRUE(is_free(slot));
+    for (const Tear tear : flowsheet_options().tears()) EXPECT_EQ(tear.key(), 0);
+    EXPECT_EQ(flowsheet_options().tear_variable_count(), 0);
+    EXPECT_EQ(user_tear_count(), 0);
+    ASSERT_THAT(messages(), ElementsAre(IsMessage("CHKACC", 1, Severity::note)));
+    EXPECT_THAT(messages().front().lines, ElementsAre(std::string(6, ' ') + deletion.line));
+  }
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 

@@ -136,12 +136,26 @@ TEST_F(BlockDeletionTest, AnUnknownUnitOperationIsReportedAndNothingGoes) {
   take_messages();
 }
 
+// The engine writes its edit-run flag into word 14 of its settings, so the test sets that word itself.
+TEST_F(BlockDeletionTest, InAnEditRunMarksTheInputAndTheEditRecordAsChanged) {
+  const Record edit = allocate(60);
+  edit_marks().record_id() = edit.id();
+  for (const Word mode : {0, 1}) {
+    DMS_GLOBAL[14] = mode;
+    IU_DLBLK(blocks[mode].id());
+    EXPECT_EQ(edit_marks().input_changed(), mode);
+    for (const Word word : {15, 35, 51}) EXPECT_EQ(edit.word(word), mode) << word;
+  }
+}
+
 /// Which block of which chain goes, and what the section's chain is afterwards.
 struct Unlinking {
   const char* name;
-  std::vector<Word> sections;  ///< Of B1, B2 and B3, by number: 1 is this section, 2 another.
-  Word deleted;                ///< 1 to 3.
-  std::vector<Word> left;      ///< The blocks of the section's chain afterwards, by number.
+  std::vector<Word> sections;         ///< Of B1, B2 and B3, by number: 1 is this section, 2 another.
+  Word deleted;                       ///< 1 to 3.
+  std::vector<Word> left;             ///< The blocks of the section's chain afterwards, by number.
+  std::vector<Word> linked{1, 2, 3};  ///< The chain before, from the section's first block.
+  Word last = 3;                      ///< The section's last block before.
 };
 
 class UnlinkingTest : public BlockDeletionTest, public testing::WithParamInterface<Unlinking> {};
@@ -153,6 +167,13 @@ TEST_P(UnlinkingTest, LeavesTheSectionsChainWhole) {
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     blocks[k].section() = unlinking.sections[k] == 1 ? section.id() : other.id();
   }
+  const auto block = [&](Word number) { return blocks[number - 1].id(); };
+  for (std::size_t k = 0; k < unlinking.linked.size(); ++k) {
+    BLKREC{block(unlinking.linked[k])}.next() =
+        k + 1 < unlinking.linked.size() ? block(unlinking.linked[k + 1]) : 0;
+  }
+  section.first_block() = block(unlinking.linked.front());
+  section.last_block() = block(unlinking.last);
   IU_DLBLK(blocks[unlinking.deleted - 1].id());
   std::vector<Word> expected;
   for (const Word number : unlinking.left) expected.push_back(blocks[number - 1].id());
@@ -164,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, UnlinkingTest,
                          testing::Values(Unlinking{"First", {1, 1, 1}, 1, {2, 3}},
                                          Unlinking{"Middle", {1, 1, 1}, 2, {1, 3}},
                                          Unlinking{"Last", {1, 1, 1}, 3, {1, 2}},
-                                         Unlinking{"FirstBeforeAnotherSection", {1, 2, 2}, 1, {}}),
+                                         Unlinking{"FirstBeforeAnotherSection", {1, 2, 2}, 1, {}},
+                                         // The chain ends before the last block: its end becomes the last.
+                                         Unlinking{"LastThatTheChainMisses", {1, 1, 1}, 3, {1, 2}, {1, 2}},
+                                         // A first and last block with a successor leaves no freed last.
+                                         Unlinking{"OnlyButLinkedOn", {1, 1, 1}, 1, {2, 3}, {1, 2, 3}, 1}),
                          [](const testing::TestParamInfo<Unlinking>& param) { return param.param.name; });
 
 }  // namespace

@@ -50,6 +50,22 @@ TEST_F(ChecksumTest, IsTheSignCopyingCrcOfTheValuesBytes) {
   EXPECT_EQ(sum("FIVE N=2"), -93'554'918);
 }
 
+TEST_F(ChecksumTest, ARealTakesAsManyWordsAsTheStoreGivesIt) {
+  const Paragraph paragraph = read(rows(), "FIVE X=1.5");
+  const Sentence sentence = *paragraph.sentences().begin();
+  // With two words to a real, the value at real position 1 lies in words 2 and 3.
+  DMS_DMS[1] = 2;
+  RealRecord reals = sentence.real_values();
+  reals.resize(4);
+  for (const auto& [word, value] :
+       std::array<std::pair<Word, Real>, 4>{{{0, 7.0}, {1, 8.0}, {2, 1.5}, {3, 2.5}}})
+    reals.real(word) = value;
+  sentence.position(1) = 1;
+  // Worked out apart from the code: the words 1.5 and 2.5 in one flush.
+  EXPECT_EQ(IU_BLKSUM(kFifth, paragraph.id(), kBlocks), -32'369'705);
+  DMS_DMS[1] = 1;
+}
+
 TEST_F(ChecksumTest, MissingValuesCountAsNone) {
   EXPECT_EQ(sum("FIVE X=300.0"), sum("FIVE X=300.0 N=*"));
   EXPECT_EQ(sum("FIVE"), 0);

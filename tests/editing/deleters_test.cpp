@@ -232,6 +232,23 @@ TEST_F(ConvergenceBlockTest, ABlockInTheConvergenceOrderDropsTheOrder) {
                                     " THE CONVERGENCE ORDER IS DELETED"));
 }
 
+TEST_F(ConvergenceBlockTest, NotesOnTearsThatWentEarlierAreWrittenOnlyWhenAskedFor) {
+  settings().input_level() = 4;
+  for (const Word notes : {0, 1}) {
+    const Word id = make_convergence_block(*this);
+    STRREC{staying.front()}.name() = Name{"TORN"};
+    for (const Tear tear : flowsheet_options().tears()) tear.key() = 0;
+    output().clear();
+    IU_DELCVG(id, notes);
+    EXPECT_FALSE(is_live(id));
+    if (notes == 0) {
+      EXPECT_THAT(output(), IsEmpty());
+    } else {
+      EXPECT_THAT(output(), ElementsAre(" STREAM TORN     IS NOT A TEAR STREAM.IT WILL NOT BE DELETED."));
+    }
+  }
+}
+
 TEST_F(ConvergenceBlockTest, ItsRecordGoesWithTheMessageBufferInWordFifteenWhateverItsKind) {
   // Word 3 of 0 or 15 as well as 2; word 14 holds a record of the block's that its release leaves.
   for (const OBJKND kind : {OBJKND{0}, OBJKND::convergence_block, OBJKND{15}}) {

@@ -29,14 +29,14 @@ class EquationOrientedRecordsTest : public FlowsheetTest {
   }
 
   /// Areas of two elements at the positions, from 1, that the header words give; the second is missing.
-  static Word parallel_arrays(Word size, std::initializer_list<Word> position_words, Word count_word) {
+  Word parallel_arrays(Word size, std::initializer_list<Word> position_words, Word count_word) {
     Record record = allocate(size, 2);
     record.word(count_word) = 2;
     Word position = size;
     record.resize(size + 2 * std::ssize(position_words), 2);
     for (const Word header : position_words) {
       record.word(header) = position + 1;
-      record.word(position) = plain_record();
+      record.word(position) = elements.emplace_back(plain_record());
       record.word(position + 1) = imiss();
       position += 2;
     }
@@ -63,6 +63,8 @@ class EquationOrientedRecordsTest : public FlowsheetTest {
     return chain.id();
   }
 
+  /// Made before the call, so `records_left_by` does not see them.
+  std::vector<Word> elements;
   std::vector<Word> destroyed;
   Word asked_level = 0;
   std::vector<std::string> removed;
@@ -77,6 +79,8 @@ TEST_F(EquationOrientedRecordsTest, AreFreedAfterThePortLibraryHasLetGoOfThem) {
   const std::vector<Word> left =
       records_left_by([&] { std::apply([&](auto... word) { IU_DLEOSENT(block, 1, word...); }, records); });
   EXPECT_THAT(left, IsEmpty());
+  ASSERT_EQ(elements.size(), 10U);
+  for (const Word element : elements) EXPECT_FALSE(is_live(element)) << element;
   EXPECT_THAT(destroyed, ElementsAre(block, 1, records[3], records[4]));
   EXPECT_EQ(asked_level, current_level());
   EXPECT_THAT(removed, ElementsAre(std::string("LINK").append(28, ' ')));

@@ -53,6 +53,25 @@ TEST_F(StreamDeletionTest, FreesAllThatTheStreamOwns) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+// Else a stream moved into the section later would be linked through the record of ID 0.
+TEST_F(StreamDeletionTest, ALastStreamThatTheChainMissesLeavesTheChainsEndAsLast) {
+  streams[1].next() = 0;
+  IU_DLSTRM(kDelete, streams[2].id());
+  EXPECT_THAT(chained(), ElementsAre(streams[0].id(), streams[1].id()));
+  EXPECT_EQ(section.last_stream(), streams[1].id());
+}
+
+// Neither kept nor freed, the stream would be a record that nothing names.
+TEST_F(StreamDeletionTest, AnyOtherModeDeletesTheStreamNow) {
+  const Word id = streams[1].id();
+  IU_DLSTRM(3, id);
+  EXPECT_FALSE(is_live(id));
+  EXPECT_THAT(standin::kept_objects(kept_streams()), IsEmpty());
+  EXPECT_THAT(chained(), ElementsAre(streams[0].id(), streams[2].id()));
+  EXPECT_EQ(problem().stream_count(), 2);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(StreamDeletionTest, AKeptStreamStaysWholeUntilItIsDeletedFinally) {
   const Word id = streams[2].id();
   const std::vector<Word> left = records_left_by([&] { IU_DLSTRM(kKeep, id); });

@@ -43,6 +43,23 @@ TEST_F(UnitSelectionTest, OptionCodesSetOrClearFlags) {
   EXPECT_THAT(UNITSEL{selection}.flags(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 1));
 }
 
+TEST_F(UnitSelectionTest, CodesBelowOneReachTheWordBeforeTheFlags) {
+  // Code t reaches word (t + 1) / 2, rounded towards 0.
+  const std::vector<std::pair<std::vector<Word>, Word>> cases{{{0}, 1}, {{-2}, 1}, {{-2, -1}, 0}};
+  for (const auto& [codes, first_word] : cases) {
+    Word selection = 0;
+    IU_UTRSM1(kRead, kUnits, sentence_of({{codes, {}, {}, {}, {}}}), selection);
+    EXPECT_THAT(UNITSEL{selection}.words(0, 9), ElementsAre(first_word, 1, 0, 1, 1, 1, 1, 1, 1));
+  }
+}
+
+TEST_F(UnitSelectionTest, CodesBeyondTheFlagsChangeNothing) {
+  Word selection = 0;
+  // 17 and 28 would reach words 9 and 14, 29 and -3 words outside the record.
+  IU_UTRSM1(kRead, kUnits, sentence_of({{{17, 28, 29, -3, -40}, {}, {}, {}, {}}}), selection);
+  EXPECT_THAT(UNITSEL{selection}.words(), ElementsAre(0, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2));
+}
+
 TEST_F(UnitSelectionTest, AnIncludeListWinsOverAnExcludeList) {
   Word selection = 0;
   const Word first = plain_record(60);

@@ -28,6 +28,7 @@ class SpecGroupsTest : public EngineTest {
     Word variable;
     Word value = 0;
     Real first_real = 0;
+    std::array<Word, 3> records{};  ///< Those of keywords 4, 8 and 9.
   };
 
   SpecGroupsTest() {
@@ -68,19 +69,22 @@ class SpecGroupsTest : public EngineTest {
     std::vector<Word> names;
     std::vector<Word> variables;
     std::vector<Word> values;
-    std::vector<Word> none(changes.size(), 0);
+    std::array<std::vector<Word>, 3> records;
     const RealRecord reals = allocate_reals(std::ssize(changes));
     for (std::size_t k = 0; k < changes.size(); ++k) {
       names.insert(names.end(), changes[k].group.words.begin(), changes[k].group.words.end());
       variables.push_back(changes[k].variable);
       values.push_back(changes[k].value);
+      for (std::size_t r = 0; r < records.size(); ++r) records[r].push_back(changes[k].records[r]);
       reals.real(static_cast<Word>(k)) = changes[k].first_real;
     }
     const Sentence made = sentence(kChangeRow, std::ssize(changes), 9);
     made.vector_id(1) = vector(names);
     made.vector_id(2) = vector(variables);
     made.vector_id(3) = vector(values);
-    made.vector_id(4) = made.vector_id(8) = made.vector_id(9) = vector(none);
+    made.vector_id(4) = vector(records[0]);
+    made.vector_id(8) = vector(records[1]);
+    made.vector_id(9) = vector(records[2]);
     made.vector_id(5) = reals.id();
     made.vector_id(6) = made.vector_id(7) = allocate_reals(std::ssize(changes)).id();
     chain(made);
@@ -115,7 +119,10 @@ TEST_F(SpecGroupsTest, ChangesJoinEveryGroupOfTheirNameAsCopies) {
   const Word variable = store(std::vector<Word>{8}).id();
   add(std::vector<Group>{{"G1", 4, data}, {"G2", imiss()}});
   add(std::vector<Group>{{"G1", 9}});
-  add(std::vector<Change>{{"G9", variable}, {"G1", variable, 3, 2.5}, {"G2", variable}});
+  const std::array<std::vector<Word>, 3> kFurther{{{41}, {81}, {91, 92}}};
+  const std::array<Word, 3> further{store(kFurther[0]).id(), store(kFurther[1]).id(),
+                                    store(kFurther[2]).id()};
+  add(std::vector<Change>{{"G9", variable}, {"G1", variable, 3, 2.5, further}, {"G2", variable}});
 
   EXPECT_EQ(process(), 2);
   EXPECT_THAT(messages(),
@@ -140,6 +147,13 @@ TEST_F(SpecGroupsTest, ChangesJoinEveryGroupOfTheirNameAsCopies) {
     EXPECT_THAT(Record{change.word(4)}.words(), ElementsAre(8));
     EXPECT_EQ(change.word(5), 3);
     EXPECT_EQ(change.real(0), 2.5);
+    // Keywords 4, 8 and 9 go to words 6, 8 and 9, each as a copy.
+    const std::array<Word, 3> copies{change.word(6), change.word(8), change.word(9)};
+    for (std::size_t r = 0; r < copies.size(); ++r) {
+      EXPECT_NE(copies[r], further[r]);
+      const auto words = Record{copies[r]}.words();
+      EXPECT_EQ(std::vector<Word>(words.begin(), words.end()), kFurther[r]);
+    }
   }
 }
 

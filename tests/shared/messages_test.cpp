@@ -24,6 +24,18 @@ TEST_F(Messages, CarryTheirRoutineNumberSeverityAndLines) {
   EXPECT_THAT(messages().front().lines, ElementsAre("      FIRST \"X\"", "SECOND"));
 }
 
+TEST_F(Messages, ReachTheEngineWithItsSeverityCodes) {
+  const std::vector<std::pair<Severity, Word>> codes{
+      {Severity::table_fault, -1}, {Severity::fatal, 0}, {Severity::severe, 1}, {Severity::error, 2},
+      {Severity::warning, 3},      {Severity::note, 4},  {Severity::remark, 5}};
+  settings().input_level() = 5;
+  for (const auto& [severity, code] : codes) {
+    Reporter{"ROUTINE"}.report(1, severity, line("A"));
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_EQ(take_messages().front().severity, code);
+  }
+}
+
 TEST_F(Messages, AreGovernedByTheirLevelWord) {
   settings().input_level() = 1;
   settings().system_level() = 3;

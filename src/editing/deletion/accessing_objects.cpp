@@ -78,16 +78,24 @@ class Removal {
   }
 
   bool remove_tear(const ACCTAB& entry) const {
-    if (!entry.is_tear_stream()) {
-      // A torn variable of the object: the tear goes before its slot does, or it would name a free slot.
-      IU_DELTRS(kDropTear, entry.row());
-      return false;
+    if (entry.is_tear_stream()) {
+      announce_tear(stream_name(object_), true);
+      IU_DELTRS(kForgetUserTear, object_);
+      return true;
     }
-    const Name name = stream_name(object_);
+    // A torn variable of the object. Only a stream has a name that a TEAR sentence can give back.
+    const bool of_stream = KVBLKHDR_GETTYPE_F(object_) == code_of(HDKIND::stream);
+    announce_tear(of_stream ? stream_name(object_) : name_of(object_), of_stream);
+    Word listed = object_;
+    IU_USRTRS(kRemoveUserTear, listed);
+    // The tear goes by its own key before its slot does, or it would name a free slot.
+    IU_DELTRS(kDropTear, entry.row());
+    return false;
+  }
+
+  void announce_tear(const Name& name, bool echoed) const {
     if (!quiet_) kReporter.report(1, Severity::note, line("TEAR STREAM ", name, " IS DELETED"));
-    echo(DeleteRow::stream_by_name, name);
-    IU_DELTRS(kForgetUserTear, object_);
-    return true;
+    if (echoed) echo(DeleteRow::stream_by_name, name);
   }
 
   void remove_measurement_or_controller(Word id) const {

@@ -7,13 +7,11 @@
 namespace flowdeck {
 namespace {
 
-constexpr Word kRemoveUserTear = -2;
 constexpr Word kAnyBlock = 0;
 
-std::optional<Tear> find_tear(Word key) {
+std::optional<Tear> find_tear(Word key, bool traced) {
   const FSOPT options = flowsheet_options();
   const bool is_stream = is_record_id(std::abs(key));
-  const bool traced = settings().traces_deletions();
   if (!is_stream && std::abs(key) > options.variables().count()) {
     if (traced && key != ACCTAB::kReleased)
       trace(" STREAM #", integer(key, 10), " IS NOT A STREAM OR FORTRAN TEAR.IT WILL NOT BE DELETED.");
@@ -39,9 +37,9 @@ void untear_variable(const ACCTAB& entry) {
 }
 
 /// The variable's entry is left alone when it belongs to another block than `block`.
-void DELTRC(Word mode, Word key, Word block) {
+void DELTRC(Word mode, Word key, Word block, bool traced) {
   if (mode == kForgetUserTear) IU_USRTRS(kRemoveUserTear, key);
-  const auto tear = find_tear(key);
+  const auto tear = find_tear(key, traced);
   if (!tear) return;
   const FSOPT options = flowsheet_options();
   const ACCTAB entry = options.variables()[tear->slot()];
@@ -66,14 +64,15 @@ void DELTRC(Word mode, Word key, Word block) {
 }
 
 /// Afterwards the tear list holds the streams themselves, by which a kept block is recognised.
-void delete_tears(const FDBREC& block) {
+/// A caller that asks for no notes gets none from the tears either.
+void delete_tears(const FDBREC& block, bool traced) {
   for (Word& tear : block.counts().tears()) {
-    if (tear < 0) DELTRC(kSpareUserTear, -tear, block.id());
+    if (tear < 0) DELTRC(kSpareUserTear, -tear, block.id(), traced);
     if (tear <= 0) continue;
     const ACCTAB entry = flowsheet_options().variables()[tear];
     const bool released = entry.object() == ACCTAB::kReleased;
     tear = released ? entry.former_object() : entry.object();
-    if (!released && tear != 0) DELTRC(kSpareUserTear, tear, block.id());
+    if (!released && tear != 0) DELTRC(kSpareUserTear, tear, block.id(), traced);
   }
 }
 
@@ -120,7 +119,7 @@ void IU_DELCVG(const Word& signed_block, const Word& notes) noexcept {
 
   if (counts.method_family() == 1) release_and_clear(counts.family_record());
   AFFNOD_FREENOD(target.id);
-  delete_tears(block);
+  delete_tears(block, traced);
   disown_specs_and_variables(block, name, traced);
   drop_pairs_of(target.id);
   FIXSEQ(target.id);
@@ -142,6 +141,8 @@ void IU_ZAPCVG(const Word& block) noexcept {
   release(record.id());
 }
 
-void IU_DELTRS(const Word& mode, const Word& key) noexcept { DELTRC(mode, key, kAnyBlock); }
+void IU_DELTRS(const Word& mode, const Word& key) noexcept {
+  DELTRC(mode, key, kAnyBlock, settings().traces_deletions());
+}
 
 }  // namespace flowdeck

@@ -29,6 +29,8 @@ inline constexpr Word kReportScaleSlot = 1;
 inline constexpr Word kSpareUserTear = 0;
 inline constexpr Word kForgetUserTear = 1;
 inline constexpr Word kDropTear = 2;
+// What the user tear-stream list is asked to do.
+inline constexpr Word kRemoveUserTear = -2;
 
 /// Deletes every object that accesses a variable of `object`.
 void CHKACC(Word object);
