@@ -20,7 +20,10 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" 'IT''S  SO' \"  A   \"\"B\"", "2:IT'S  SO 2:A \"B |"},
       {" 'AB\n DEF' \"G\n   H\"", "2:ABDEF 2:G H |"},
       {" 'ABC\nDEF", "1:DEF |"},
-      {" 'OPEN", ""},
+      {" 'OPEN", "", {10}},
+      {" \"", "", {9}},
+      {" \"OPEN", "", {9}},
+      {" \"OPEN A", "", {9}},
       {" 5 <KG / 'HR'] {C}", "3:5 11:KG/HR 11:C |"},
       {" A & B\n C ; D\n ABCDEF;\n;E", "1:A 1:C | 1:ABCDEF | |"},
       {"C NOTE\nF     X = 1\nFLASH", "7:C NOTE 7:      X = 1 6:FLASH |"},
@@ -48,6 +51,22 @@ TEST_F(KeywordInput, IsCutIntoItems) {
   for (const Case& c : cases) {
     EXPECT_EQ(scanned(c.text), c.items) << c.text;
     EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
+}
+
+TEST_F(KeywordInput, ATextJoinsTheNextLineAtItsLastCharacter) {
+  // A line is kept up to the end of its last word that is not blank, so most of these lines end in blanks.
+  const std::pair<std::string, std::string> cases[] = {
+      {"   '\n DEF'", "DEF"},     {" '\n DEF'", "DEF"},         {" 'A\n DEF'", "ADEF"},
+      {" 'AB\n DEF'", "ABDEF"},   {" 'ABC\n DEF'", "ABCDEF"},   {" 'A B\n DEF'", "A BDEF"},
+      {" 'A\n   H'", "A  H"},     {" 'AB\n   H'", "AB  H"},     {" 'A\n B\n C'", "ABC"},
+      {"   \"\n DEF\"", "DEF"},   {" \"\n DEF\"", "DEF"},       {" \"A\n DEF\"", "ADEF"},
+      {" \"AB\n DEF\"", "ABDEF"}, {" \"ABC\n DEF\"", "ABCDEF"}, {" \"A B\n DEF\"", "A BDEF"},
+      {" \"A\n   H\"", "A H"},    {" \"AB\n   H\"", "AB H"},
+  };
+  for (const auto& [text, joined] : cases) {
+    EXPECT_EQ(scanned(text), "2:" + joined + " |") << text;
+    EXPECT_THAT(message_numbers(), IsEmpty()) << text;
   }
 }
 
@@ -97,6 +116,8 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
   // A whole line counts 256 characters only where it has room for them.
   const Cut cuts[] = {
       {"'ABCDEFG\n HIJ'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" 'ABCDEFGHIJ\n KL'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" 'A\n DEF'", 1, ItemType::long_word, "ADEF", 4},
       {"C ABCDEFGHIJKLM", 2, ItemType::whole_line, "C ABCDEF", 8},
       {"C ABCDEFGHIJKLM", 10, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 40), 40},
       {"C ABCDEFGHIJKLM", 200, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 800), 256},
