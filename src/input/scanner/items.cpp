@@ -53,7 +53,7 @@ class ItemScan {
     item_.level = lex.level();
     item_.type = ItemType::empty;
     set_stored_length(0);
-    lex.item_capacity() = std::ssize(item_.text) * kCharactersPerWord;
+    lex.item_capacity() = item_.stores_text ? std::ssize(item_.text) * kCharactersPerWord : 0;
     quoted_ = lex.current_class() == CharacterClass::apostrophe ||
               lex.current_class() == CharacterClass::quotation_mark;
     state_ = ScanState::start;
@@ -255,8 +255,8 @@ class ItemScan {
   /// The first two columns are stored already.
   Next take_whole_line() {
     const ScannerState lex = scanner();
-    const Word room = std::min(std::ssize(item_.text), ScannerState::kLineWords);
-    const Word used = std::clamp<Word>((lex.characters_left() + 2) / kCharactersPerWord, 1, room);
+    const Word room = std::min(lex.item_capacity() / kCharactersPerWord, ScannerState::kLineWords);
+    const Word used = std::min(std::max<Word>((lex.characters_left() + 2) / kCharactersPerWord, 1), room);
     const Word first_column = code_at(item_.text.data(), 1);
     std::ranges::copy(lex.line().first(used), item_.text.begin());
     put_code(item_.text.data(), 1, first_column);
@@ -313,8 +313,11 @@ class ItemScan {
   void finish() {
     const ItemType type = item_.type;
     if (type != ItemType::error) item_.length = scanner().item_length();
-    if (type == ItemType::integer) return convert_integer(item_);
-    if (type == ItemType::real || type == ItemType::real_with_exponent) return convert_real(item_);
+    // Without room for its text a number is told by its type alone.
+    const bool stored = scanner().item_length() > 0;
+    if (stored && type == ItemType::integer) return convert_integer(item_);
+    if (stored && (type == ItemType::real || type == ItemType::real_with_exponent))
+      return convert_real(item_);
 
     item_.integer = 0;
     item_.real = 0;
@@ -377,10 +380,11 @@ void LEXCLR(std::span<Word> text) {
 
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept {
-  // A caller without room for text still moves on; the characters go where it never looks.
+  // A caller without room for text still moves on, and learns of no characters.
   Word no_room = 0;
-  const std::span<Word> room = capacity > 0 ? span_of(text, capacity) : span_of(&no_room, 1);
-  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level};
+  const bool has_room = capacity > 0;
+  const std::span<Word> room = has_room ? span_of(text, capacity) : span_of(&no_room, 1);
+  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level, has_room};
   blank_out(item.text);
   scan_item(item);
 }

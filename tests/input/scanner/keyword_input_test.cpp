@@ -139,16 +139,25 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
 }
 
 TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {
-  feed("A BCDEFGHIJ");
-  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
-  Real real = 0;
-  std::vector<Word> types;
-  for (int call = 0; call < 10; ++call) {
-    IU_NXTITM(0, type, nullptr, length, whole, real, number, level);
-    types.push_back(type);
-    if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+  using Values = std::tuple<Word, Word, Word, Real>;  // Type, characters and the two values.
+  for (const Word capacity : {0, -1}) {
+    restart();
+    feed("A BCDEFGHIJ 123 -4.5\nC AB");
+    std::vector<Values> items;
+    Word type = 0, length = -1, whole = -1, number = 0, level = 0;
+    Real real = -1;
+    for (int call = 0; call < 12; ++call) {
+      IU_NXTITM(capacity, type, nullptr, length, whole, real, number, level);
+      items.emplace_back(type, length, whole, real);
+      if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+    }
+    // The end of the input counts its one character all the same.
+    EXPECT_THAT(items,
+                ElementsAre(Values{6, 0, 0, 0}, Values{0, 0, 0, 0}, Values{1, 0, 0, 0}, Values{0, 0, 0, 0},
+                            Values{3, 0, 0, 0}, Values{0, 0, 0, 0}, Values{4, 0, 0, 0}, Values{9, 0, 0, 0},
+                            Values{7, 0, 0, 0}, Values{6, 1, 0, 0}))
+        << capacity;
   }
-  EXPECT_THAT(types, ElementsAre(6, 0, 1, 0, 9, 6));  // The last word of a line is padded.
 }
 
 TEST_F(KeywordInput, ACharacterIsStoredWhenTheNextIsTaken) {
