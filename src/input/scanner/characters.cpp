@@ -137,7 +137,27 @@ void resume_keyword_input() {
   give_back_underscore();
 }
 
+/// The blank tells which set the classes were given for.
+CharacterSet set_in_use() {
+  constexpr Word kAsciiBlank = ' ';
+  if (scanner().blank() == kAsciiBlank + kHighBit) return CharacterSet::high_bit_ascii;
+  return scanner().blank() == kAsciiBlank ? CharacterSet::ascii : CharacterSet::ebcdic;
+}
+
 }  // namespace
+
+char ascii_of(Word code) {
+  const CharacterSet set = set_in_use();
+  const Word unshifted = set == CharacterSet::high_bit_ascii ? code - kHighBit : code;
+  if (unshifted < 0 || unshifted >= ScannerState::kCodes) return 0;
+  for (const Members& members : kMembers) {
+    const std::string_view codes = set == CharacterSet::ebcdic ? members.ebcdic : members.ascii;
+    if (codes.size() != members.ascii.size()) continue;  // EBCDIC's brackets have no single ASCII twin.
+    const std::size_t at = codes.find(static_cast<char>(unshifted));
+    if (at != std::string_view::npos) return members.ascii[at];
+  }
+  return 0;
+}
 
 void set_up_characters() {
   assign_classes(character_set());

@@ -11,6 +11,9 @@ inline constexpr Word kUnderscoreAsBefore = -2;
 
 void set_up_characters();
 
+/// The ASCII character for a code of the run's character set; 0 for a code the scanner gives no meaning.
+char ascii_of(Word code);
+
 /// Plus, minus and comma become delimiters, as in-line Fortran has them outside an exponent.
 void make_signs_delimiters();
 void restore_signs();

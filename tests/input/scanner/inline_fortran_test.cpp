@@ -1,3 +1,5 @@
+#include <map>
+
 #include "scanner_fixture.h"
 
 namespace flowdeck {
@@ -110,6 +112,29 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
   }
   EXPECT_EQ(compiler().first_label(), 10);
   EXPECT_TRUE(is_live(line_with_bad_label()));
+}
+
+TEST_F(InlineFortran, OtherCharacterSetsAreScannedAlike) {
+  // Each line fills its last word, since the text is read to the end of that word.
+  const std::string text = "C NOTE  \n      X = A .EQ. B  \n     &  + 1 ";
+  const std::map<char, char> ebcdic = {{' ', '\x40'}, {'C', '\xC3'}, {'N', '\xD5'}, {'O', '\xD6'},
+                                       {'T', '\xE3'}, {'E', '\xC5'}, {'X', '\xE7'}, {'=', '\x7E'},
+                                       {'A', '\xC1'}, {'.', '\x4B'}, {'Q', '\xD8'}, {'B', '\xC2'},
+                                       {'&', '\x50'}, {'+', '\x4E'}, {'1', '\xF1'}, {'\n', '\n'}};
+  for (const Word set : {0, 6}) {
+    const auto in_set = [&](std::string ascii) {
+      for (char& c : ascii) c = set == 0 ? ebcdic.at(c) : c == '\n' ? c : static_cast<char>(c + 128);
+      return ascii;
+    };
+    settings().character_set() = set;
+    restart();
+    EXPECT_EQ(statements(unlabelled, in_set(text)), "1:" + in_set("X") + " 9:" + in_set("=") +
+                                                        " 1:" + in_set("A") + " 9:\6 1:" + in_set("B") +
+                                                        " 9:" + in_set("+") + " 3:" + in_set("1") + " |")
+        << set;
+    EXPECT_THAT(message_numbers(), IsEmpty()) << set;
+    EXPECT_EQ(error(), 0) << set;
+  }
 }
 
 TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {

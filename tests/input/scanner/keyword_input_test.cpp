@@ -187,6 +187,8 @@ TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
             "6:\xC1\xE9 1:\xD1\xF1 9:\x7E 11:\xD2 9:\x5C |");
   EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 191);
   EXPECT_THAT(std::vector(DMS_LEX + 521, DMS_LEX + 527), ElementsAre(240, 78, 96, 197, 196, 75));
+  scanned("\xC3\x40" + std::string(78, '\xE7'));  // A comment line, which may be longer than a statement
+  EXPECT_THAT(message_numbers(), IsEmpty());
 
   settings().character_set() = 6;
   EXPECT_EQ(scanned("\xC1\xA0\xC2\xBD"), "6:\xC1 1:\xC2 9:\xBD |");  // A B=
