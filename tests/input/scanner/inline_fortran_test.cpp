@@ -85,11 +85,19 @@ TEST_F(InlineFortran, ABlankTextKeepsItsLength) {
 
 TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
   const Word other = host::store_fortran_lines("      B\n      C", StoredLine::kLabelledTag);
-  const Word first = host::store_fortran_lines("      A", StoredLine::kUnlabelledTag, other);
-  host::enter_fortran(unlabelled, first);
-  EXPECT_EQ(scanned(), "1:A |");
-  EXPECT_EQ(scanned(), "");
-  host::enter_fortran(labelled, first);
+  // Ended by its last line, or by a label where it may have none.
+  const std::pair<std::string, Word> texts[] = {{"      A", 0}, {"      A\n 10   D", 79}};
+  for (const auto& [text, code] : texts) {
+    const Word first = host::store_fortran_lines(text, StoredLine::kUnlabelledTag, other);
+    host::enter_fortran(unlabelled, first);
+    EXPECT_EQ(scanned(), "1:A |") << text;
+    EXPECT_EQ(error(), code) << text;
+    // The window has read on past the end, and found only the end again.
+    for (const Word slot : {2, 3, 4}) EXPECT_EQ(LITEM(slot).type(), ItemType::paragraph_word) << text;
+    EXPECT_EQ(scanned(), "") << text;
+    IU_TOPUNC(0);
+  }
+  host::enter_fortran(labelled, other);
   EXPECT_EQ(scanned(), "1:B | 1:C |");
 }
 
@@ -102,7 +110,7 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
       {labelled, "      A\n 0    B", "1:A |", 78},
       {unlabelled, " 10   A", "", 79},
       {unlabelled, "      A\n 10   B", "1:A |", 79},
-      {expression, "A", "1:A", 0},
+      {expression, "A", "1:A", 0},  // The label refused just before was another text's.
       {labelled, " 10\n     &A", "1:A |", 0},
       {labelled, " 10   A", "-2:", 35},
   };
