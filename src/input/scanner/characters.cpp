@@ -147,16 +147,29 @@ CharacterSet set_in_use() {
 }  // namespace
 
 char ascii_of(Word code) {
-  const CharacterSet set = set_in_use();
-  const Word unshifted = set == CharacterSet::high_bit_ascii ? code - kHighBit : code;
-  if (unshifted < 0 || unshifted >= ScannerState::kCodes) return 0;
+  constexpr Word kAsciiCodes = 128;
+  switch (set_in_use()) {
+    case CharacterSet::ascii: return code >= 0 && code < kAsciiCodes ? static_cast<char>(code) : 0;
+    case CharacterSet::high_bit_ascii:
+      return code >= kHighBit && code < kHighBit + kAsciiCodes ? static_cast<char>(code - kHighBit) : 0;
+    case CharacterSet::ebcdic: break;
+  }
   for (const Members& members : kMembers) {
-    const std::string_view codes = set == CharacterSet::ebcdic ? members.ebcdic : members.ascii;
-    if (codes.size() != members.ascii.size()) continue;  // EBCDIC's brackets have no single ASCII twin.
-    const std::size_t at = codes.find(static_cast<char>(unshifted));
+    if (members.ebcdic.size() != members.ascii.size()) continue;  // EBCDIC's brackets have no single twin.
+    const std::size_t at = members.ebcdic.find(static_cast<char>(code));
     if (at != std::string_view::npos) return members.ascii[at];
   }
   return 0;
+}
+
+Word ascii_word(Word word) {
+  if (set_in_use() == CharacterSet::ascii) return word;
+  for (const Word position : one_to(kCharactersPerWord)) {
+    // Texts are filled with ASCII blanks in any set.
+    const Word code = code_at(&word, position);
+    if (code != ' ') put_code(&word, position, ascii_of(code));
+  }
+  return word;
 }
 
 void set_up_characters() {

@@ -11,8 +11,12 @@ inline constexpr Word kUnderscoreAsBefore = -2;
 
 void set_up_characters();
 
-/// The ASCII character for a code of the run's character set; 0 for a code the scanner gives no meaning.
+// The system's fixed texts are ASCII; the input is in the run's character set.
+
+/// The ASCII character for a code of the run's character set; 0 for a code that stands for none.
 char ascii_of(Word code);
+/// A text word in ASCII.
+Word ascii_word(Word word);
 
 /// Plus, minus and comma become delimiters, as in-line Fortran has them outside an exponent.
 void make_signs_delimiters();

@@ -60,7 +60,7 @@ void check_statement_length(std::span<const Word> line) {
 
 void follow_paragraph_word(Word first_word) {
   constexpr Word kWithFreeNames[] = {text_word("EB-S"), text_word("EBSC"), text_word("EBS")};
-  if (contains(kWithFreeNames, first_word)) {
+  if (contains(kWithFreeNames, ascii_word(first_word))) {
     IU_TOPUNC(kUnderscoreIsLetter);
     paragraph.has_free_names = true;
   } else if (std::exchange(paragraph.has_free_names, false)) {

@@ -194,6 +194,8 @@ TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
   EXPECT_EQ(scanned("\xC1\xA0\xC2\xBD"), "6:\xC1 1:\xC2 9:\xBD |");  // A B=
   EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 193);
   EXPECT_EQ(scanner().line_start(), 252);
+  // EBS lets the underscore, which keeps its code, stand in words.
+  EXPECT_EQ(scanned("\xC5\xC2\xD3\n\xA0\xC1_\xC2"), "6:\xC5\xC2\xD3 | 1:\xC1_\xC2 |");
 }
 
 TEST_F(KeywordInput, AForbiddenCharacterGivesErrorItems) {
