@@ -137,7 +137,40 @@ void resume_keyword_input() {
   give_back_underscore();
 }
 
+/// The blank tells which set the classes were given for.
+CharacterSet set_in_use() {
+  constexpr Word kAsciiBlank = ' ';
+  if (scanner().blank() == kAsciiBlank + kHighBit) return CharacterSet::high_bit_ascii;
+  return scanner().blank() == kAsciiBlank ? CharacterSet::ascii : CharacterSet::ebcdic;
+}
+
 }  // namespace
+
+char ascii_of(Word code) {
+  constexpr Word kAsciiCodes = 128;
+  switch (set_in_use()) {
+    case CharacterSet::ascii: return code >= 0 && code < kAsciiCodes ? static_cast<char>(code) : 0;
+    case CharacterSet::high_bit_ascii:
+      return code >= kHighBit && code < kHighBit + kAsciiCodes ? static_cast<char>(code - kHighBit) : 0;
+    case CharacterSet::ebcdic: break;
+  }
+  for (const Members& members : kMembers) {
+    if (members.ebcdic.size() != members.ascii.size()) continue;  // EBCDIC's brackets have no single twin.
+    const std::size_t at = members.ebcdic.find(static_cast<char>(code));
+    if (at != std::string_view::npos) return members.ascii[at];
+  }
+  return 0;
+}
+
+Word ascii_word(Word word) {
+  if (set_in_use() == CharacterSet::ascii) return word;
+  for (const Word position : one_to(kCharactersPerWord)) {
+    // Texts are filled with ASCII blanks in any set.
+    const Word code = code_at(&word, position);
+    if (code != ' ') put_code(&word, position, ascii_of(code));
+  }
+  return word;
+}
 
 void set_up_characters() {
   assign_classes(character_set());

@@ -11,6 +11,13 @@ inline constexpr Word kUnderscoreAsBefore = -2;
 
 void set_up_characters();
 
+// The system's fixed texts are ASCII; the input is in the run's character set.
+
+/// The ASCII character for a code of the run's character set; 0 for a code that stands for none.
+char ascii_of(Word code);
+/// A text word in ASCII.
+Word ascii_word(Word word);
+
 /// Plus, minus and comma become delimiters, as in-line Fortran has them outside an exponent.
 void make_signs_delimiters();
 void restore_signs();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "flowdeck/input.h"
+#include "input/scanner/characters.h"
 #include "input/scanner/fortran_text.h"
 #include "platform/conversion.h"
 
@@ -79,7 +80,7 @@ bool take_operator() {
       state.column() = column + 1;
       return true;
     }
-    if (code != state.blank()) name += static_cast<char>(code);
+    if (code != state.blank()) name += ascii_of(code);
     if (name.size() > kLongestOperator) return false;
   }
   return false;

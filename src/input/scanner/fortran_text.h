@@ -22,16 +22,20 @@ struct StoredLine : Link {
   Word text_location() const { return location() + kHeaderWords; }
   Word length() const { return std::ssize(text()) * kCharactersPerWord; }
 
+  // The engine stores the text in the run's character set, as the scanner reads it.
+
   /// Blank beyond the line's end.
-  Word column(Word number) const { return number <= length() ? code_at(text().data(), number) : ' '; }
+  Word column(Word number) const {
+    return number <= length() ? code_at(text().data(), number) : scanner().blank();
+  }
   bool is_blank(Word first, Word last) const {
-    while (first <= last && column(first) == ' ') ++first;
+    while (first <= last && column(first) == scanner().blank()) ++first;
     return first > last;
   }
 
-  bool is_comment() const { return column(1) == 'C'; }
+  bool is_comment() const { return scanner().class_of(column(1)) == CharacterClass::letter_c; }
   bool holds_statement() const { return !is_comment() && !is_blank(2, length()); }
-  bool is_continuation() const { return column(kContinuationColumn) != ' '; }
+  bool is_continuation() const { return column(kContinuationColumn) != scanner().blank(); }
   bool has_label_on_continuation() const { return !is_blank(3, kLastLabelColumn); }
 };
 

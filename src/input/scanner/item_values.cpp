@@ -54,12 +54,13 @@ void check_statement_length(std::span<const Word> line) {
   constexpr std::size_t kStatementWords = 18;
   const Packed<kStatementWords + 2> card = leading<kStatementWords + 2>(line);
   const bool overflows = card.words[kStatementWords] != kBlankWord || card.words.back() != kBlankWord;
-  if (overflows && code_at(line.data(), 1) != 'C') report_long_statement(line.first(kStatementWords));
+  const bool is_comment = scanner().class_of(code_at(line.data(), 1)) == CharacterClass::letter_c;
+  if (overflows && !is_comment) report_long_statement(line.first(kStatementWords));
 }
 
 void follow_paragraph_word(Word first_word) {
   constexpr Word kWithFreeNames[] = {text_word("EB-S"), text_word("EBSC"), text_word("EBS")};
-  if (contains(kWithFreeNames, first_word)) {
+  if (contains(kWithFreeNames, ascii_word(first_word))) {
     IU_TOPUNC(kUnderscoreIsLetter);
     paragraph.has_free_names = true;
   } else if (std::exchange(paragraph.has_free_names, false)) {

@@ -53,7 +53,7 @@ class ItemScan {
     item_.level = lex.level();
     item_.type = ItemType::empty;
     set_stored_length(0);
-    lex.item_capacity() = std::ssize(item_.text) * kCharactersPerWord;
+    lex.item_capacity() = item_.stores_text ? std::ssize(item_.text) * kCharactersPerWord : 0;
     quoted_ = lex.current_class() == CharacterClass::apostrophe ||
               lex.current_class() == CharacterClass::quotation_mark;
     state_ = ScanState::start;
@@ -97,7 +97,7 @@ class ItemScan {
       case drop: return drop_current();
       case clear: LEXCLR(item_.text); return Next::go_on;
       case blank_first: put_code(item_.text.data(), 1, ' '); return Next::go_on;
-      case continue_text: LEXBK2(); return Next::go_on;
+      case continue_text: return join_next_line();
       case allow_sign: return switch_signs(restore_signs);
       case forbid_sign: return switch_signs(make_signs_delimiters);
 
@@ -150,6 +150,8 @@ class ItemScan {
       case end_malformed: return end_as(ItemType::malformed_number);
 
       case end_error: return end_as(ItemType::error);
+      case abandon_quoted:
+      case abandon_text: return abandon_continued_text();
       default: return Next::end;  // The item is abandoned without a word.
     }
   }
@@ -186,20 +188,45 @@ class ItemScan {
     return Next::go_on;
   }
 
-  void drop_last_character() {
-    const Word length = scanner().item_length();
-    if (length == 0) return;
-    put_code(item_.text.data(), length, ' ');
-    set_stored_length(length - 1);
+  /// Blanks what was stored after the first `length` characters.
+  void cut_text_to(Word length) {
+    for (Word position = length + 1; position <= scanner().item_length(); ++position) {
+      put_code(item_.text.data(), position, ' ');
+    }
+    set_stored_length(length);
   }
 
-  /// Takes the line break out of a continued text. A text that is full has not stored it.
-  void LEXBK2() {
-    scanner().drops_current() = 1;
-    for (const Word sentinel : {scanner().line_start(), end_of_line_code()}) {
-      const Word length = scanner().item_length();
-      if (length > 0 && code_at(item_.text.data(), length) == sentinel) drop_last_character();
+  void drop_last_character() { cut_text_to(std::max<Word>(scanner().item_length() - 1, 0)); }
+
+  /// Takes the line break out of a continued text, with the blanks before it: they fill the line's last word,
+  /// and a text would otherwise gain a blank or not by the column where its line ends. A text that is full
+  /// has stored none of them. True when the break was stored.
+  bool LEXBK2() {
+    const ScannerState lex = scanner();
+    const auto stored = [&](Word position) { return code_at(item_.text.data(), position); };
+    lex.drops_current() = 1;
+    Word length = lex.item_length();
+    if (length > 0 && stored(length) == lex.line_start()) --length;
+    const bool line_end = length > 0 && stored(length) == end_of_line_code();
+    if (line_end) --length;
+    while (line_end && length > 0 && stored(length) == lex.blank()) --length;
+    cut_text_to(length);
+    return line_end;
+  }
+
+  /// The current blank goes too. In quotation marks a gap of blanks at the line end was one of those blanks.
+  Next join_next_line() {
+    if (!LEXBK2() || state_ != ScanState::gap_next_line) return Next::go_on;
+    consume();
+    return look_again_in(ScanState::quoted);
+  }
+
+  /// A text that goes on past its line meets the end of the input unclosed; any other line start drops it.
+  Next abandon_continued_text() {
+    if (scanner().current_class() == CharacterClass::input_end) {
+      state_ == ScanState::literal_next_line ? report_unclosed_literal() : report_unclosed_quoted();
     }
+    return Next::end;
   }
 
   Next end_the_input() {
@@ -228,8 +255,8 @@ class ItemScan {
   /// The first two columns are stored already.
   Next take_whole_line() {
     const ScannerState lex = scanner();
-    const Word room = std::min(std::ssize(item_.text), ScannerState::kLineWords);
-    const Word used = std::clamp<Word>((lex.characters_left() + 2) / kCharactersPerWord, 1, room);
+    const Word room = std::min(lex.item_capacity() / kCharactersPerWord, ScannerState::kLineWords);
+    const Word used = std::min(std::max<Word>((lex.characters_left() + 2) / kCharactersPerWord, 1), room);
     const Word first_column = code_at(item_.text.data(), 1);
     std::ranges::copy(lex.line().first(used), item_.text.begin());
     put_code(item_.text.data(), 1, first_column);
@@ -286,8 +313,11 @@ class ItemScan {
   void finish() {
     const ItemType type = item_.type;
     if (type != ItemType::error) item_.length = scanner().item_length();
-    if (type == ItemType::integer) return convert_integer(item_);
-    if (type == ItemType::real || type == ItemType::real_with_exponent) return convert_real(item_);
+    // Without room for its text a number is told by its type alone.
+    const bool stored = scanner().item_length() > 0;
+    if (stored && type == ItemType::integer) return convert_integer(item_);
+    if (stored && (type == ItemType::real || type == ItemType::real_with_exponent))
+      return convert_real(item_);
 
     item_.integer = 0;
     item_.real = 0;
@@ -350,10 +380,11 @@ void LEXCLR(std::span<Word> text) {
 
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept {
-  // A caller without room for text still moves on; the characters go where it never looks.
+  // A caller without room for text still moves on, and learns of no characters.
   Word no_room = 0;
-  const std::span<Word> room = capacity > 0 ? span_of(text, capacity) : span_of(&no_room, 1);
-  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level};
+  const bool has_room = capacity > 0;
+  const std::span<Word> room = has_room ? span_of(text, capacity) : span_of(&no_room, 1);
+  const ItemFields item{as<ItemType>(type), room, length, integer, real, line_number, level, has_room};
   blank_out(item.text);
   scan_item(item);
 }

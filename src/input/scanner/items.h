@@ -16,6 +16,9 @@ struct ItemFields {
   Real& real;
   Word& line_number;
   Word& level;
+  /// False for a caller without room for text: `text` is then a spare word for the writes that every item
+  /// makes, and nothing is stored in it.
+  bool stores_text = true;
 };
 
 /// The text must be blank beforehand; the caller knows best how much of it is.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flowdeck/input.h"
+#include "input/scanner/characters.h"
 #include "input/scanner/fortran_text.h"
 #include "input/scanner/items.h"
 #include "input/scanner/line_reader.h"
@@ -135,9 +136,9 @@ class TextChain {
 };
 
 bool line_continues_text() {
-  const Word first = line_code(1);
-  return (first == ' ' || first == ';' || first == end_of_line_code()) &&
-         scanner().line().front() != text_word(";PFS");
+  const char first = ascii_of(line_code(1));
+  return (first == ' ' || first == ';' || line_code(1) == end_of_line_code()) &&
+         ascii_word(scanner().line().front()) != text_word(";PFS");
 }
 
 /// Takes lines as they stand, and leaves the scanner at the start of the first that is not part of the text.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "scanner_fixture.h"
 
 namespace flowdeck {
@@ -83,11 +85,19 @@ TEST_F(InlineFortran, ABlankTextKeepsItsLength) {
 
 TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
   const Word other = host::store_fortran_lines("      B\n      C", StoredLine::kLabelledTag);
-  const Word first = host::store_fortran_lines("      A", StoredLine::kUnlabelledTag, other);
-  host::enter_fortran(unlabelled, first);
-  EXPECT_EQ(scanned(), "1:A |");
-  EXPECT_EQ(scanned(), "");
-  host::enter_fortran(labelled, first);
+  // Ended by its last line, or by a label where it may have none.
+  const std::pair<std::string, Word> texts[] = {{"      A", 0}, {"      A\n 10   D", 79}};
+  for (const auto& [text, code] : texts) {
+    const Word first = host::store_fortran_lines(text, StoredLine::kUnlabelledTag, other);
+    host::enter_fortran(unlabelled, first);
+    EXPECT_EQ(scanned(), "1:A |") << text;
+    EXPECT_EQ(error(), code) << text;
+    // The window has read on past the end, and found only the end again.
+    for (const Word slot : {2, 3, 4}) EXPECT_EQ(LITEM(slot).type(), ItemType::paragraph_word) << text;
+    EXPECT_EQ(scanned(), "") << text;
+    IU_TOPUNC(0);
+  }
+  host::enter_fortran(labelled, other);
   EXPECT_EQ(scanned(), "1:B | 1:C |");
 }
 
@@ -100,7 +110,7 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
       {labelled, "      A\n 0    B", "1:A |", 78},
       {unlabelled, " 10   A", "", 79},
       {unlabelled, "      A\n 10   B", "1:A |", 79},
-      {expression, "A", "1:A", 0},
+      {expression, "A", "1:A", 0},  // The label refused just before was another text's.
       {labelled, " 10\n     &A", "1:A |", 0},
       {labelled, " 10   A", "-2:", 35},
   };
@@ -110,6 +120,29 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
   }
   EXPECT_EQ(compiler().first_label(), 10);
   EXPECT_TRUE(is_live(line_with_bad_label()));
+}
+
+TEST_F(InlineFortran, OtherCharacterSetsAreScannedAlike) {
+  // Each line fills its last word, since the text is read to the end of that word.
+  const std::string text = "C NOTE  \n      X = A .EQ. B  \n     &  + 1 ";
+  const std::map<char, char> ebcdic = {{' ', '\x40'}, {'C', '\xC3'}, {'N', '\xD5'}, {'O', '\xD6'},
+                                       {'T', '\xE3'}, {'E', '\xC5'}, {'X', '\xE7'}, {'=', '\x7E'},
+                                       {'A', '\xC1'}, {'.', '\x4B'}, {'Q', '\xD8'}, {'B', '\xC2'},
+                                       {'&', '\x50'}, {'+', '\x4E'}, {'1', '\xF1'}, {'\n', '\n'}};
+  for (const Word set : {0, 6}) {
+    const auto in_set = [&](std::string ascii) {
+      for (char& c : ascii) c = set == 0 ? ebcdic.at(c) : c == '\n' ? c : static_cast<char>(c + 128);
+      return ascii;
+    };
+    settings().character_set() = set;
+    restart();
+    EXPECT_EQ(statements(unlabelled, in_set(text)), "1:" + in_set("X") + " 9:" + in_set("=") +
+                                                        " 1:" + in_set("A") + " 9:\6 1:" + in_set("B") +
+                                                        " 9:" + in_set("+") + " 3:" + in_set("1") + " |")
+        << set;
+    EXPECT_THAT(message_numbers(), IsEmpty()) << set;
+    EXPECT_EQ(error(), 0) << set;
+  }
 }
 
 TEST_F(InlineFortran, KeywordInputGoesOnAfterwards) {

@@ -20,7 +20,10 @@ TEST_F(KeywordInput, IsCutIntoItems) {
       {" 'IT''S  SO' \"  A   \"\"B\"", "2:IT'S  SO 2:A \"B |"},
       {" 'AB\n DEF' \"G\n   H\"", "2:ABDEF 2:G H |"},
       {" 'ABC\nDEF", "1:DEF |"},
-      {" 'OPEN", ""},
+      {" 'OPEN", "", {10}},
+      {" \"", "", {9}},
+      {" \"OPEN", "", {9}},
+      {" \"OPEN A", "", {9}},
       {" 5 <KG / 'HR'] {C}", "3:5 11:KG/HR 11:C |"},
       {" A & B\n C ; D\n ABCDEF;\n;E", "1:A 1:C | 1:ABCDEF | |"},
       {"C NOTE\nF     X = 1\nFLASH", "7:C NOTE 7:      X = 1 6:FLASH |"},
@@ -48,6 +51,22 @@ TEST_F(KeywordInput, IsCutIntoItems) {
   for (const Case& c : cases) {
     EXPECT_EQ(scanned(c.text), c.items) << c.text;
     EXPECT_EQ(message_numbers(), c.messages) << c.text;
+  }
+}
+
+TEST_F(KeywordInput, ATextJoinsTheNextLineAtItsLastCharacter) {
+  // A line is kept up to the end of its last word that is not blank, so most of these lines end in blanks.
+  const std::pair<std::string, std::string> cases[] = {
+      {"   '\n DEF'", "DEF"},     {" '\n DEF'", "DEF"},         {" 'A\n DEF'", "ADEF"},
+      {" 'AB\n DEF'", "ABDEF"},   {" 'ABC\n DEF'", "ABCDEF"},   {" 'A B\n DEF'", "A BDEF"},
+      {" 'A\n   H'", "A  H"},     {" 'AB\n   H'", "AB  H"},     {" 'A\n B\n C'", "ABC"},
+      {"   \"\n DEF\"", "DEF"},   {" \"\n DEF\"", "DEF"},       {" \"A\n DEF\"", "ADEF"},
+      {" \"AB\n DEF\"", "ABDEF"}, {" \"ABC\n DEF\"", "ABCDEF"}, {" \"A B\n DEF\"", "A BDEF"},
+      {" \"A\n   H\"", "A H"},    {" \"AB\n   H\"", "AB H"},
+  };
+  for (const auto& [text, joined] : cases) {
+    EXPECT_EQ(scanned(text), "2:" + joined + " |") << text;
+    EXPECT_THAT(message_numbers(), IsEmpty()) << text;
   }
 }
 
@@ -97,6 +116,8 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
   // A whole line counts 256 characters only where it has room for them.
   const Cut cuts[] = {
       {"'ABCDEFG\n HIJ'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" 'ABCDEFGHIJ\n KL'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" 'A\n DEF'", 1, ItemType::long_word, "ADEF", 4},
       {"C ABCDEFGHIJKLM", 2, ItemType::whole_line, "C ABCDEF", 8},
       {"C ABCDEFGHIJKLM", 10, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 40), 40},
       {"C ABCDEFGHIJKLM", 200, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 800), 256},
@@ -118,16 +139,25 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
 }
 
 TEST_F(KeywordInput, ACallerWithoutRoomForTextStillReachesTheEnd) {
-  feed("A BCDEFGHIJ");
-  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
-  Real real = 0;
-  std::vector<Word> types;
-  for (int call = 0; call < 10; ++call) {
-    IU_NXTITM(0, type, nullptr, length, whole, real, number, level);
-    types.push_back(type);
-    if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+  using Values = std::tuple<Word, Word, Word, Real>;  // Type, characters and the two values.
+  for (const Word capacity : {0, -1}) {
+    restart();
+    feed("A BCDEFGHIJ 123 -4.5\nC AB");
+    std::vector<Values> items;
+    Word type = 0, length = -1, whole = -1, number = 0, level = 0;
+    Real real = -1;
+    for (int call = 0; call < 12; ++call) {
+      IU_NXTITM(capacity, type, nullptr, length, whole, real, number, level);
+      items.emplace_back(type, length, whole, real);
+      if (call > 0 && type == code_of(ItemType::paragraph_word)) break;
+    }
+    // The end of the input counts its one character all the same.
+    EXPECT_THAT(items,
+                ElementsAre(Values{6, 0, 0, 0}, Values{0, 0, 0, 0}, Values{1, 0, 0, 0}, Values{0, 0, 0, 0},
+                            Values{3, 0, 0, 0}, Values{0, 0, 0, 0}, Values{4, 0, 0, 0}, Values{9, 0, 0, 0},
+                            Values{7, 0, 0, 0}, Values{6, 1, 0, 0}))
+        << capacity;
   }
-  EXPECT_THAT(types, ElementsAre(6, 0, 1, 0, 9, 6));  // The last word of a line is padded.
 }
 
 TEST_F(KeywordInput, ACharacterIsStoredWhenTheNextIsTaken) {
@@ -157,11 +187,15 @@ TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
             "6:\xC1\xE9 1:\xD1\xF1 9:\x7E 11:\xD2 9:\x5C |");
   EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 191);
   EXPECT_THAT(std::vector(DMS_LEX + 521, DMS_LEX + 527), ElementsAre(240, 78, 96, 197, 196, 75));
+  scanned("\xC3\x40" + std::string(78, '\xE7'));  // A comment line, which may be longer than a statement
+  EXPECT_THAT(message_numbers(), IsEmpty());
 
   settings().character_set() = 6;
   EXPECT_EQ(scanned("\xC1\xA0\xC2\xBD"), "6:\xC1 1:\xC2 9:\xBD |");  // A B=
   EXPECT_EQ(std::count(DMS_LEX, DMS_LEX + 256, 24), 193);
   EXPECT_EQ(scanner().line_start(), 252);
+  // EBS lets the underscore, which keeps its code, stand in words.
+  EXPECT_EQ(scanned("\xC5\xC2\xD3\n\xA0\xC1_\xC2"), "6:\xC5\xC2\xD3 | 1:\xC1_\xC2 |");
 }
 
 TEST_F(KeywordInput, AForbiddenCharacterGivesErrorItems) {

@@ -75,6 +75,15 @@ TEST_F(Window, FreeTextRunsToTheNextParagraph) {
   EXPECT_EQ(slots()[1], "NEXT");
 }
 
+TEST_F(Window, FreeTextIsToldInTheRunsCharacterSet) {
+  settings().character_set() = 6;  // TEXT / A B D E / / ; note / NEXT
+  EXPECT_THAT(
+      free_text(
+          "\xD4\xC5\xD8\xD4\n\xA0\xC1\xA0\xC2\xA0\xC4\xA0\xC5\n\n\xBB\xA0\xEE\xEF\xF4\xE5\n\xCE\xC5\xD8\xD4"),
+      ElementsAre("\xA0\xC1\xA0\xC2\xA0\xC4\xA0\xC5", "", "\xBB\xA0\xEE\xEF\xF4\xE5"));
+  EXPECT_EQ(scanned(), "6:\xCE\xC5\xD8\xD4 |");
+}
+
 TEST_F(Window, FreeTextKeepsAllThatTheWindowHeld) {
   expect_no_records_left();
   const std::string first(250, 'A');
