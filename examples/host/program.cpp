@@ -93,8 +93,9 @@ bool names_a_method(const Paragraph& paragraph) {
 
 void add_design_spec(const Paragraph& paragraph, Plant& plant) {
   const VariedVariable varied = translate_design_spec(paragraph);
-  if (!varied.sampled_report.empty()) plant.variables.push_back(varied.sampled_report);
-  if (varied.entry != 0) plant.variables.push_back(varied.report);
+  if (varied.entry == 0) return;
+  plant.variables.push_back(varied.sampled_report);
+  plant.variables.push_back(varied.report);
 }
 
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
