@@ -5,6 +5,11 @@
 ///       SPEC H2O-PURITY 0.5     ; a design spec and the value that scales it
 ///       SECTION F1              ; a flowsheet section, which the engine's section library takes
 ///       PARAM DEPTH=2 MAXIT=40
+///
+/// A method takes the sentences of its class: RELAX, DAMPED and SCALED take tears and no spec, SECANT and
+/// BISECT specs and no tear, GRADIENT and SEARCH specs and an optimization (OPTIMIZE), and the others tears
+/// and specs, COMBINED and PATTERN an optimization too. A sentence that the method does not take is reported
+/// and ignored.
 #pragma once
 
 #include <string>
@@ -42,7 +47,7 @@ void name_method(const Paragraph& paragraph);
 /// library has released the paragraph; a paragraph refused before that stays the caller's to free.
 Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
 
-/// A block with its method, counts, tears, specs and tolerances, a line to each.
+/// A block with its method, counts, tears, specs and tolerances (as entered), a line to each.
 std::vector<std::string> describe_convergence_block(Word block);
 
 }  // namespace flowdeck::host

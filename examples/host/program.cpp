@@ -85,6 +85,12 @@ bool names_a_method(const Paragraph& paragraph) {
   Name method;
   std::ranges::copy(std::span{paragraph.identity().words}.last(std::size(method.words)),
                     method.words.begin());
+  if (!given(method)) {
+    kReporter.report(5, Severity::severe,
+                     line("CONVERGENCE ", in_quotes(trimmed(paragraph.object())), " NAMES NO METHOD."),
+                     line("PARAGRAPH IGNORED."));
+    return false;
+  }
   if (Table<MethodRow>{tables().convergence_methods()}.find(method) != 0) return true;
   kReporter.report(1, Severity::severe, line(in_quotes(trimmed(method)), " IS NOT A CONVERGENCE METHOD."),
                    line("PARAGRAPH IGNORED."));

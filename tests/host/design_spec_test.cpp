@@ -1,3 +1,5 @@
+#include "host/convergence_language.h"
+#include "host/delete_paragraph.h"
 #include "host/design_specs.h"
 #include "host/sample_classes.h"
 #include "host/stream_language.h"
@@ -11,6 +13,7 @@
 namespace flowdeck {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The host's DESIGN-SPEC paragraph with the stream language, over a feed and a product of two components.
@@ -94,6 +97,27 @@ TEST_F(HostDesignSpec, ASpecThatLacksAVariableIsRemovedWithAllItHad) {
     const auto variables = VariableTable{}.entries();
     for (const Word slot : one_to(variables.count())) EXPECT_TRUE(variables[slot].is_free()) << slot;
   }
+}
+
+// A block that the engine's solver made is echoed when a later block takes its spec over; the readback shows
+// the method by a synonym when the method table gives one, and the host's gives none.
+TEST_F(HostDesignSpec, AGeneratedBlockThatLosesItsSpecIsEchoedWithItsMethod) {
+  constexpr Word kBySolver = -2;
+  host::add_delete_paragraph(language);
+  translate(kDefine);
+  const Word generated =
+      host::translate_convergence(read("CONVERGENCE $OLV1 SECANT\n  SPEC RATE 0.01"), kBySolver);
+  ASSERT_NE(generated, 0) << message_text();
+
+  readback_settings().echoes_removals() = 1;
+  standin::capture_unit(46);
+  ASSERT_NE(host::translate_convergence(read("CONVERGENCE C2 SECANT\n  SPEC RATE 0.01")), 0)
+      << message_text();
+  IU_MMDOUT(imiss(), 0, nullptr, 0.0);
+  std::vector<std::string> echoed;
+  for (const std::string& text : output(46)) echoed.push_back(trimmed(text));
+  EXPECT_THAT(echoed, ElementsAre(" ? %D CONVERGENCE SECANT \"$OLV1\" ?"));
+  EXPECT_FALSE(is_live(generated));
 }
 
 }  // namespace
