@@ -219,25 +219,47 @@ constexpr std::array<ClassSentence, 4> kClassSentences{
      {kSpec, "SPEC", &ClassSentenceNumbers::spec},
      {kOptimize, "OPTIMIZE", &ClassSentenceNumbers::optimization}}};
 
+/// What the paragraph's method takes, by the sentence numbers of its class.
+ClassSentenceNumbers taken_by_method(const Paragraph& paragraph) {
+  const Word method_class =
+      Table<MethodRow>{tables().convergence_methods()}[paragraph.model_row()].method_class();
+  // The table of sentence numbers covers the classes 1 to 5; a method of any other class takes none.
+  if (method_class < 1 || method_class > std::ssize(kByClass)) return {kNone, kNone, kNone};
+  return kByClass.at(method_class - 1);
+}
+
 /// The library passes over what the method does not take; the user hears of it, at the sentence's line.
 void report_sentences_not_taken(const Paragraph& paragraph) {
-  const Table<MethodRow> methods{tables().convergence_methods()};
-  const Word row = paragraph.model_row();
-  if (row <= 0) return;
-  // The table of sentence numbers covers the classes 1 to 5; a method of any other class takes none.
-  const Word method_class = methods[row].method_class();
-  const ClassSentenceNumbers numbers = method_class >= 1 && method_class <= std::ssize(kByClass)
-                                           ? kByClass.at(method_class - 1)
-                                           : ClassSentenceNumbers{kNone, kNone, kNone};
+  const ClassSentenceNumbers taken = taken_by_method(paragraph);
   for (const Sentence sentence : paragraph.sentences()) {
     const auto kind = std::ranges::find(kClassSentences, sentence.number(), &ClassSentence::number);
-    if (kind == kClassSentences.end() || numbers.*kind->taken != kNone) continue;
+    if (kind == kClassSentences.end() || taken.*kind->taken != kNone) continue;
     standin::take_in_hand(sentence.id());
-    kReporter.report(1, Severity::severe,
-                     line("THE ", in_quotes(trimmed(methods[row].keyword())), " METHOD TAKES NO ",
-                          kind->keyword, " SENTENCE."),
-                     line("SENTENCE IGNORED."));
+    const Keyword method = Table<MethodRow>{tables().convergence_methods()}[paragraph.model_row()].keyword();
+    kReporter.report(
+        1, Severity::severe,
+        line("THE ", in_quotes(trimmed(method)), " METHOD TAKES NO ", kind->keyword, " SENTENCE."),
+        line("SENTENCE IGNORED."));
   }
+}
+
+/// The library takes a tear without its object for one whose name the parser has reported already, and drops
+/// the block without a word; so it is refused here, with the paragraph.
+bool names_what_it_tears(const Paragraph& paragraph) {
+  constexpr Word kObjectRow = 1;
+  if (taken_by_method(paragraph).tear == kNone) return true;
+  const auto names_object = [](Word object) { return names_record(std::abs(object)); };
+  for (const Sentence sentence : paragraph.sentences()) {
+    const bool is_tear = sentence.number() == kTear;
+    if ((!is_tear && sentence.number() != kTearVariable) || !sentence.is_packed()) continue;
+    if (std::ranges::all_of(sentence.vector(kObjectRow), names_object)) continue;
+    standin::take_in_hand(sentence.id());
+    kReporter.report(2, Severity::severe,
+                     line(is_tear ? "TEAR NAMES NO STREAM." : "TEAR-VAR NAMES NO BLOCK."),
+                     line("PARAGRAPH IGNORED."));
+    return false;
+  }
+  return true;
 }
 
 std::string ids_of(std::span<const Word> slots, bool streams) {
@@ -277,7 +299,10 @@ void name_method(const Paragraph& paragraph) {
 
 Word translate_convergence(const Paragraph& paragraph, Word kind) {
   name_method(paragraph);
-  report_sentences_not_taken(paragraph);
+  if (paragraph.model_row() > 0) {
+    report_sentences_not_taken(paragraph);
+    if (!names_what_it_tears(paragraph)) return 0;
+  }
   Word id = paragraph.id();
   Word block = 0;
   Word status = 0;

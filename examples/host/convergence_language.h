@@ -42,9 +42,10 @@ void add_convergence_paragraph(Language& language);
 /// Names the paragraph's method by its row in the method table, as the engine's parser does.
 void name_method(const Paragraph& paragraph);
 
-/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method and calls IU_ANBLK.
-/// Returns the block's record, or 0. Once the block is registered, or the directory has refused it, the
-/// library has released the paragraph; a paragraph refused before that stays the caller's to free.
+/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method, reports what the
+/// method does not take, refuses a tear that names nothing to tear, and calls IU_ANBLK. Returns the block's
+/// record, or 0. Once the block is registered, or the directory has refused it, the library has released the
+/// paragraph; a paragraph refused before that stays the caller's to free.
 Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
 
 /// A block with its method, counts, tears, specs and tolerances (as entered), a line to each.

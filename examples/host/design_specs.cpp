@@ -204,25 +204,24 @@ void report_repeated_sentences(const Paragraph& paragraph, const std::string& sp
   }
 }
 
-/// A variable that a spec needs, and what is said when it has none.
+/// A variable that a spec needs: the sentence that names it, and what it does with it.
 struct Needed {
   Word message;
   SentenceNumber sentence;
-  const char* lacking;
+  const char* use;
 };
-constexpr Needed kSampled{2, kDefine, " SAMPLES NO VARIABLE"};
-constexpr Needed kVaried{3, kVary, " VARIES NO VARIABLE"};
+constexpr Needed kSampled{2, kDefine, "SAMPLES"};
+constexpr Needed kVaried{3, kVary, "VARIES"};
 
-/// Reports a spec that lacks the variable, at its heading; `entry` is the variable's, or 0.
-bool lacks(const std::string& spec, const Needed& needed, bool given, Word entry) {
+/// Reports a spec that lacks the variable, at its heading; `entry` is the variable's, or 0. The parser may
+/// have refused the sentence, or the translator, or there was none.
+bool lacks(const std::string& spec, const Needed& needed, Word entry) {
   if (entry != 0) return false;
   standin::put_down();
-  const std::string keyword = keyword_of(needed.sentence);
-  kReporter.report(
-      needed.message, Severity::severe,
-      line(spec, needed.lacking,
-           given ? ": ITS " + keyword + " SENTENCE WAS IGNORED." : ": IT HAS NO " + keyword + " SENTENCE."),
-      line("PARAGRAPH IGNORED."));
+  kReporter.report(needed.message, Severity::severe,
+                   line(spec, " ", needed.use, " NO VARIABLE: A ", keyword_of(needed.sentence),
+                        " SENTENCE MUST NAME ONE."),
+                   line("PARAGRAPH IGNORED."));
   return true;
 }
 
@@ -269,8 +268,8 @@ VariedVariable translate_design_spec(const Paragraph& paragraph) {
   const Word sampled = define ? add_sampled_variable(*define, slot) : 0;
   const auto vary = paragraph.find(kVary);
   const Word varied = vary ? add_varied_variable(paragraph, *vary, slot) : 0;
-  const bool lacks_sampled = lacks(spec, kSampled, define.has_value(), sampled);
-  if (lacks(spec, kVaried, vary.has_value(), varied) || lacks_sampled) {
+  const bool lacks_sampled = lacks(spec, kSampled, sampled);
+  if (lacks(spec, kVaried, varied) || lacks_sampled) {
     IU_DELDSP(slot, 0, kDesignSpecForm);
     return {};
   }

@@ -85,29 +85,27 @@ class HostConvergence : public EngineTest {
 };
 
 TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockKeepsTheRest) {
+  const std::string kNoDefine =
+      "DESIGN-SPEC \"RATE\" SAMPLES NO VARIABLE: A DEFINE SENTENCE MUST NAME ONE. PARAGRAPH IGNORED.";
+  const std::string kNoVary =
+      "DESIGN-SPEC \"RATE\" VARIES NO VARIABLE: A VARY SENTENCE MUST NAME ONE. PARAGRAPH IGNORED.";
   const struct {
     std::string body;
     std::vector<Said> said;
   } cases[] = {
-      {std::string{"  TARGET \"PFLOW\" 30\n"} + kVary,
-       {{"HOSTSPEC", 2, 12,
-         "DESIGN-SPEC \"RATE\" SAMPLES NO VARIABLE: IT HAS NO DEFINE SENTENCE. PARAGRAPH IGNORED."}}},
+      {std::string{"  TARGET \"PFLOW\" 30\n"} + kVary, {{"HOSTSPEC", 2, 12, kNoDefine}}},
       {std::string{"  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT VARIABLE=FLOW\n"} + kVary,
        {{"GETADD", 4, 13, "\"FLOW \" IS AN INVALID VARIABLE NAME. VARIABLE DEFINITION IGNORED."},
-        {"HOSTSPEC", 2, 12,
-         "DESIGN-SPEC \"RATE\" SAMPLES NO VARIABLE: ITS DEFINE SENTENCE WAS IGNORED. PARAGRAPH IGNORED."}}},
-      {kDefine,
-       {{"HOSTSPEC", 3, 12,
-         "DESIGN-SPEC \"RATE\" VARIES NO VARIABLE: IT HAS NO VARY SENTENCE. PARAGRAPH IGNORED."}}},
+        {"HOSTSPEC", 2, 12, kNoDefine}}},
+      // The parser refuses a DEFINE without its name, so the spec has none.
+      {std::string{"  DEFINE STREAM-VAR STREAM=PRODUCT VARIABLE=MOLE-FLOW\n"} + kVary,
+       {{"READER", 5, 13, "DEFINE NEEDS AN ID OF UP TO 8 CHARACTERS, NOT \"STREAM-VAR\". SENTENCE IGNORED."},
+        {"HOSTSPEC", 2, 12, kNoDefine}}},
+      {kDefine, {{"HOSTSPEC", 3, 12, kNoVary}}},
       {std::string{kDefine} + "  VARY STREAM-VAR STREAM=FEED VARIABLE=WARMTH\n",
        {{"GETADD", 4, 14, "\"WARMTH \" IS AN INVALID VARIABLE NAME. VARIABLE DEFINITION IGNORED."},
-        {"HOSTSPEC", 3, 12,
-         "DESIGN-SPEC \"RATE\" VARIES NO VARIABLE: ITS VARY SENTENCE WAS IGNORED. PARAGRAPH IGNORED."}}},
-      {"  TARGET \"PFLOW\" 30\n",
-       {{"HOSTSPEC", 2, 12,
-         "DESIGN-SPEC \"RATE\" SAMPLES NO VARIABLE: IT HAS NO DEFINE SENTENCE. PARAGRAPH IGNORED."},
-        {"HOSTSPEC", 3, 12,
-         "DESIGN-SPEC \"RATE\" VARIES NO VARIABLE: IT HAS NO VARY SENTENCE. PARAGRAPH IGNORED."}}},
+        {"HOSTSPEC", 3, 12, kNoVary}}},
+      {"  TARGET \"PFLOW\" 30\n", {{"HOSTSPEC", 2, 12, kNoDefine}, {"HOSTSPEC", 3, 12, kNoVary}}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);
@@ -117,7 +115,7 @@ TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockK
     std::vector<Said> expected = each.said;
     expected.push_back(
         {"ADESPC", 1, loop_line + 2, "DESIGN SPEC RATE NOT PREVIOUSLY DEFINED IT WILL BE IGNORED"});
-    EXPECT_EQ(said_by({"HOSTSPEC", "GETADD", "ADESPC", "ABINTL"}), expected);
+    EXPECT_EQ(said_by({"READER", "HOSTSPEC", "GETADD", "ADESPC", "ABINTL"}), expected);
     EXPECT_EQ(spec("RATE"), 0);
     EXPECT_THAT(block("LOOP"), ElementsAre("CONVERGENCE LOOP METHOD JOINT CLASS 3", "  TEARS RECYCLE",
                                            "  SPECS ", HasSubstr("VARIABLES 5 TOLERANCES 0.000100 ")));
@@ -199,6 +197,22 @@ TEST_F(HostConvergence, ASentenceThatTheMethodDoesNotTakeIsReportedAsIgnored) {
     ASSERT_EQ(made.size(), 4U);
     EXPECT_THAT(std::vector(made.begin() + 1, made.begin() + 3), testing::ContainerEq(each.block));
   }
+}
+
+// The library would drop the whole block without a word.
+TEST_F(HostConvergence, ATearWithoutItsStreamIsRefusedWithItsParagraphUnlessTheMethodTakesNoTear) {
+  EXPECT_EQ(run(kFlowsheet + kSpec + "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE / * 0.01\n  SPEC RATE\n"),
+            host::Outcome::error);
+  EXPECT_THAT(said_by({"HOSTCVG", "ANBLK"}),
+              ElementsAre(Said{"HOSTCVG", 2, 18, "TEAR NAMES NO STREAM. PARAGRAPH IGNORED."}));
+  EXPECT_THAT(block("LOOP"), IsEmpty());
+  EXPECT_EQ(SpecTable{}[SpecObject{spec("RATE")}.slot()].convergence_block(), 0);
+
+  run(kFlowsheet + kSpec + "CONVERGENCE LOOP SECANT\n  TEAR\n  SPEC RATE\n");
+  EXPECT_THAT(
+      said_by({"HOSTCVG", "ANBLK"}),
+      ElementsAre(Said{"HOSTCVG", 1, 18, "THE \"SECANT\" METHOD TAKES NO TEAR SENTENCE. SENTENCE IGNORED."}));
+  EXPECT_THAT(block("LOOP"), testing::Contains("  SPECS RATE"));
 }
 
 TEST_F(HostConvergence, TolerancesArePrintedAsEntered) {
