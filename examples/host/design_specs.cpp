@@ -25,6 +25,10 @@ using standin::KeywordDefinition;
 constexpr Reporter kReporter{"HOSTSPEC"};
 constexpr Word kDesignSpecParagraph = 6100;
 enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3, kDefine = 4 };
+std::string keyword_of(SentenceNumber sentence) {
+  constexpr std::array<const char*, 4> kKeywords{"TARGET", "VARY", "LIMITS", "DEFINE"};
+  return kKeywords.at(sentence - 1);
+}
 /// What IU_DELDSP calls a design spec, as against a constraint.
 constexpr Word kDesignSpecForm = 1;
 constexpr Word kFirstVaryContext = 1;
@@ -187,20 +191,16 @@ Word add_varied_variable(const Paragraph& paragraph, const Sentence& vary, Word 
   return entry;
 }
 
-std::string keyword_of(Word sentence) {
-  constexpr std::array<const char*, 4> kKeywords{"TARGET", "VARY", "LIMITS", "DEFINE"};
-  return kKeywords.at(sentence - 1);
-}
-
 /// The spec takes the first sentence of each kind; the others are reported at their lines.
 void report_repeated_sentences(const Paragraph& paragraph, const std::string& spec) {
   std::set<Word> seen;
   for (const Sentence sentence : paragraph.sentences()) {
     if (seen.insert(sentence.number()).second) continue;
     standin::take_in_hand(sentence.id());
-    kReporter.report(4, Severity::severe,
-                     line(spec, " HAS A ", keyword_of(sentence.number()), " SENTENCE ALREADY."),
-                     line("SENTENCE IGNORED."));
+    kReporter.report(
+        4, Severity::severe,
+        line(spec, " HAS A ", keyword_of(SentenceNumber{sentence.number()}), " SENTENCE ALREADY."),
+        line("SENTENCE IGNORED."));
   }
 }
 
@@ -246,13 +246,14 @@ std::string describe(std::string_view verb, Word entry) {
 
 void add_design_spec_paragraph(Language& language) {
   add_variable_types(language);
-  language.add_paragraph({.keyword = "DESIGN-SPEC",
-                          .heading = Heading::id,
-                          .sentences = {{"TARGET", 0, {text("TEXT"), {.keyword = "VALUE"}}},
-                                        {.keyword = "VARY", .leading_ids = 1, .selected_table = -8},
-                                        {"LIMITS", 0, {text("LOWER"), text("UPPER")}},
-                                        {.keyword = "DEFINE", .leading_ids = 2, .selected_table = -108}},
-                          .number = kDesignSpecParagraph});
+  language.add_paragraph(
+      {.keyword = "DESIGN-SPEC",
+       .heading = Heading::id,
+       .sentences = {{keyword_of(kTarget), 0, {text("TEXT"), {.keyword = "VALUE"}}},
+                     {.keyword = keyword_of(kVary), .leading_ids = 1, .selected_table = -8},
+                     {keyword_of(kLimits), 0, {text("LOWER"), text("UPPER")}},
+                     {.keyword = keyword_of(kDefine), .leading_ids = 2, .selected_table = -108}},
+       .number = kDesignSpecParagraph});
 }
 
 VariedVariable translate_design_spec(const Paragraph& paragraph) {
