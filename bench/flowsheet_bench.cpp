@@ -102,8 +102,8 @@ void variable_resolution(benchmark::State& state) {
   };
   auto varied = std::make_shared<Varied>();
   const auto resolve = [varied](Train& train) {
-    host::Reader reader{
-        joined("DESIGN-SPEC V", train.tag, "\n  VARY STREAM-VAR STREAM=S", train.tag, " VARIABLE=TEMP\n")};
+    host::Reader reader{joined("DESIGN-SPEC V", train.tag, "\n  DEFINE P STREAM-VAR STREAM=S", train.tag,
+                               " VARIABLE=PRES\n  VARY STREAM-VAR STREAM=S", train.tag, " VARIABLE=TEMP\n")};
     const std::optional<Paragraph> paragraph = reader.next_as_entered();
     varied->entry = paragraph ? host::translate_design_spec(*paragraph).entry : 0;
     if (paragraph) {

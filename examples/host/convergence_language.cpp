@@ -7,9 +7,11 @@
 #include "convergence/work_area.h"
 #include "flowdeck/convergence.h"
 #include "shared/fields.h"
+#include "shared/messages.h"
 #include "shared/records/streams.h"
 #include "shared/text.h"
 #include "shared/variable_access.h"
+#include "standin/messages.h"
 #include "standin/tables.h"
 
 namespace flowdeck::host {
@@ -30,6 +32,8 @@ enum SentenceNumber : Word {
   kSection,
   kParameters
 };
+
+constexpr Reporter kReporter{"HOSTCVG"};
 
 constexpr Word kNone = -1;
 constexpr Word kControllerId = 73;
@@ -149,20 +153,27 @@ Sentences convergence_sentences() {
 }
 
 void define_methods() {
-  enum Column : Word { kKeyword = 1, kModel, kRoutine, kCode, kFirstCoefficient = 8, kModelEntry = 21 };
+  // The last column names a table of a method's synonyms, which the readback of a block shows in place of
+  // its keyword; the host's methods have none.
+  enum Column : Word {
+    kKeyword = 1,
+    kModel,
+    kRoutine,
+    kCode,
+    kFirstCoefficient = 8,
+    kModelEntry = 21,
+    kSynonyms
+  };
   std::vector<standin::Row> rows;
   for (const MethodDefinition& method : kMethods) {
-    standin::Row row{{kKeyword, method.keyword},
-                     {kModel, "CVGMODEL"},
-                     {kRoutine, method.keyword},
-                     {kCode, method.code},
-                     {kModelEntry, 1}};
+    standin::Row row{{kKeyword, method.keyword}, {kModel, "CVGMODEL"}, {kRoutine, method.keyword},
+                     {kCode, method.code},       {kModelEntry, 1},     {kSynonyms, 0}};
     for (std::size_t k = 0; k < method.coefficients.size(); ++k)
       row.emplace_back(kFirstCoefficient + static_cast<Word>(k), method.coefficients[k]);
     rows.push_back(row);
   }
   tables().convergence_methods() =
-      standin::define_table(20'000, standin::column_widths({3, 2, 2}, kModelEntry), rows);
+      standin::define_table(20'000, standin::column_widths({3, 2, 2}, kSynonyms), rows);
 }
 
 /// The engine keeps one record of defaults for all methods; its tear defaults follow the methods' records.
@@ -194,6 +205,61 @@ void fill_sentence_numbers() {
     IU_CVGSKW[k + 20] = kParameters;
     IU_CVGSKW[k + 25] = kSection;
   }
+}
+
+/// The sentences that some classes of method do not take: their keywords, and which number says so.
+struct ClassSentence {
+  Word number;
+  const char* keyword;
+  Word ClassSentenceNumbers::*taken;
+};
+constexpr std::array<ClassSentence, 4> kClassSentences{
+    {{kTear, "TEAR", &ClassSentenceNumbers::tear},
+     {kTearVariable, "TEAR-VAR", &ClassSentenceNumbers::tear},
+     {kSpec, "SPEC", &ClassSentenceNumbers::spec},
+     {kOptimize, "OPTIMIZE", &ClassSentenceNumbers::optimization}}};
+
+/// What the paragraph's method takes, by the sentence numbers of its class.
+ClassSentenceNumbers taken_by_method(const Paragraph& paragraph) {
+  const Word method_class =
+      Table<MethodRow>{tables().convergence_methods()}[paragraph.model_row()].method_class();
+  // The table of sentence numbers covers the classes 1 to 5; a method of any other class takes none.
+  if (method_class < 1 || method_class > std::ssize(kByClass)) return {kNone, kNone, kNone};
+  return kByClass.at(method_class - 1);
+}
+
+/// The library passes over what the method does not take; the user hears of it, at the sentence's line.
+void report_sentences_not_taken(const Paragraph& paragraph) {
+  const ClassSentenceNumbers taken = taken_by_method(paragraph);
+  for (const Sentence sentence : paragraph.sentences()) {
+    const auto kind = std::ranges::find(kClassSentences, sentence.number(), &ClassSentence::number);
+    if (kind == kClassSentences.end() || taken.*kind->taken != kNone) continue;
+    standin::take_in_hand(sentence.id());
+    const Keyword method = Table<MethodRow>{tables().convergence_methods()}[paragraph.model_row()].keyword();
+    kReporter.report(
+        1, Severity::severe,
+        line("THE ", in_quotes(trimmed(method)), " METHOD TAKES NO ", kind->keyword, " SENTENCE."),
+        line("SENTENCE IGNORED."));
+  }
+}
+
+/// The library takes a tear without its object for one whose name the parser has reported already, and drops
+/// the block without a word; so it is refused here, with the paragraph.
+bool names_what_it_tears(const Paragraph& paragraph) {
+  constexpr Word kObjectRow = 1;
+  if (taken_by_method(paragraph).tear == kNone) return true;
+  const auto names_object = [](Word object) { return names_record(std::abs(object)); };
+  for (const Sentence sentence : paragraph.sentences()) {
+    const bool is_tear = sentence.number() == kTear;
+    if ((!is_tear && sentence.number() != kTearVariable) || !sentence.is_packed()) continue;
+    if (std::ranges::all_of(sentence.vector(kObjectRow), names_object)) continue;
+    standin::take_in_hand(sentence.id());
+    kReporter.report(2, Severity::severe,
+                     line(is_tear ? "TEAR NAMES NO STREAM." : "TEAR-VAR NAMES NO BLOCK."),
+                     line("PARAGRAPH IGNORED."));
+    return false;
+  }
+  return true;
 }
 
 std::string ids_of(std::span<const Word> slots, bool streams) {
@@ -233,6 +299,10 @@ void name_method(const Paragraph& paragraph) {
 
 Word translate_convergence(const Paragraph& paragraph, Word kind) {
   name_method(paragraph);
+  if (paragraph.model_row() > 0) {
+    report_sentences_not_taken(paragraph);
+    if (!names_what_it_tears(paragraph)) return 0;
+  }
   Word id = paragraph.id();
   Word block = 0;
   Word status = 0;
@@ -246,7 +316,11 @@ std::vector<std::string> describe_convergence_block(Word block) {
   const WorkArea area{counts};
   const auto tolerances = reals_of(record, area.torn_values(WorkArea::kTolerances));
   std::string tolerance_text;
-  for (const Real tolerance : tolerances) tolerance_text += fixed(tolerance, 10, 6);
+  for (const Real tolerance : tolerances) {
+    // They are kept negated.
+    const std::string field = fixed(-tolerance, 16, 6);
+    tolerance_text += " " + field.substr(field.find_first_not_of(' '));
+  }
   return {
       "CONVERGENCE " + trimmed(record.name()) + " METHOD " + trimmed(record.model_keyword()) + " CLASS " +
           std::to_string(counts.method_class()),

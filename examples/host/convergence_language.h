@@ -5,6 +5,11 @@
 ///       SPEC H2O-PURITY 0.5     ; a design spec and the value that scales it
 ///       SECTION F1              ; a flowsheet section, which the engine's section library takes
 ///       PARAM DEPTH=2 MAXIT=40
+///
+/// A method takes the sentences of its class: RELAX, DAMPED and SCALED take tears and no spec, SECANT and
+/// BISECT specs and no tear, GRADIENT and SEARCH specs and an optimization (OPTIMIZE), and the others tears
+/// and specs, COMBINED and PATTERN an optimization too. A sentence that the method does not take is reported
+/// and ignored.
 #pragma once
 
 #include <string>
@@ -37,12 +42,13 @@ void add_convergence_paragraph(Language& language);
 /// Names the paragraph's method by its row in the method table, as the engine's parser does.
 void name_method(const Paragraph& paragraph);
 
-/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method and calls IU_ANBLK.
-/// Returns the block's record, or 0. Once the block is registered, or the directory has refused it, the
-/// library has released the paragraph; a paragraph refused before that stays the caller's to free.
+/// Does what the engine's translator does with a CONVERGENCE paragraph: names its method, reports what the
+/// method does not take, refuses a tear that names nothing to tear, and calls IU_ANBLK. Returns the block's
+/// record, or 0. Once the block is registered, or the directory has refused it, the library has released the
+/// paragraph; a paragraph refused before that stays the caller's to free.
 Word translate_convergence(const Paragraph& paragraph, Word kind = 2);
 
-/// A block with its method, counts, tears, specs and tolerances, a line to each.
+/// A block with its method, counts, tears, specs and tolerances (as entered), a line to each.
 std::vector<std::string> describe_convergence_block(Word block);
 
 }  // namespace flowdeck::host

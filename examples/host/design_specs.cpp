@@ -3,6 +3,8 @@
 #include "host/design_specs.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "flowdeck/editing.h"
 #include "flowdeck/variables.h"
@@ -13,6 +15,7 @@
 #include "shared/text.h"
 #include "shared/variable_access.h"
 #include "standin/measures.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -22,6 +25,12 @@ using standin::KeywordDefinition;
 constexpr Reporter kReporter{"HOSTSPEC"};
 constexpr Word kDesignSpecParagraph = 6100;
 enum SentenceNumber : Word { kTarget = 1, kVary = 2, kLimits = 3, kDefine = 4 };
+std::string keyword_of(SentenceNumber sentence) {
+  constexpr std::array<const char*, 4> kKeywords{"TARGET", "VARY", "LIMITS", "DEFINE"};
+  return kKeywords.at(sentence - 1);
+}
+/// What IU_DELDSP calls a design spec, as against a constraint.
+constexpr Word kDesignSpecForm = 1;
 constexpr Word kFirstVaryContext = 1;
 constexpr Word kSecondVaryContext = 2;
 
@@ -87,7 +96,7 @@ void add_variable_types(Language& language) {
   system_definition().substream_keywords(ComponentKind::conventional) =
       language.add_keywords({{.keyword = "TEMP", .units_type = kTemperature},
                              {.keyword = "PRES", .units_type = kPressure},
-                             {.keyword = "FLOW", .units_type = kMoleFlow}});
+                             {.keyword = "MOLE-FLOW", .units_type = kMoleFlow}});
 }
 
 /// The words of IU_WSEM through which a translator shows IU_AVARY the VARY table of its object.
@@ -134,11 +143,14 @@ void point_at_vary_table(Word slot, Word sentence) {
 /// converges the design spec does not iterate on it.
 constexpr Word kSampledVariable = -2;
 
-/// Makes an entry of the accessed-variable tables the one variable that the spec in `slot` samples.
+/// Makes an entry of the accessed-variable tables the one variable that the spec in `slot` samples. It is
+/// the spec's own, as its varied variable is, so that deleting what it samples removes the spec too.
 void sample_for_spec(Word entry, Word slot) {
   const ACCTAB sampled = VariableTable{}[entry];
   sampled.type() = kSampledVariable;
   sampled.accessor() = SpecTable{}.details()[slot].object();
+  sampled.accessor_kind() = ACCKND::spec;
+  sampled.sub_number() = slot;
   const AccessVector slots{VectorKind::slots, 1};
   slots.at(slots.new_position()) = entry;
   const SPCTAB spec = SpecTable{}[slot];
@@ -146,8 +158,8 @@ void sample_for_spec(Word entry, Word slot) {
   spec.slots_position() = slots.new_position();
 }
 
-/// Enters the stream variable that a DEFINE sentence names, as the spec's one sampled variable. An engine
-/// resolves every variable type here; the host takes stream variables (STREAM-VAR) only.
+/// Enters the stream variable that a DEFINE sentence names, as the spec's one sampled variable; 0 after a
+/// message. An engine resolves every variable type here; the host takes stream variables (STREAM-VAR) only.
 Word add_sampled_variable(const Sentence& define, Word slot) {
   enum Row : Word { kType = 0, kStream, kSubstream, kVariable };
   constexpr Word kStreamVariable = 3;
@@ -165,6 +177,52 @@ Word add_sampled_variable(const Sentence& define, Word slot) {
             0, 6);
   if (entry > 0) sample_for_spec(entry, slot);
   return std::max<Word>(entry, 0);
+}
+
+/// Enters the variable that a VARY sentence names, with the limits in SI units; 0 after a message.
+Word add_varied_variable(const Paragraph& paragraph, const Sentence& vary, Word slot) {
+  point_at_vary_table(slot, 1);
+  Word result = 0;
+  IU_AVARY(vary.id(), result, kFirstVaryContext);
+  if (result != -1) return 0;
+  const Word entry = vary_table_words().new_entry();
+  VariableTable{}[entry].accessor() = SpecTable{}.details()[slot].object();
+  if (const auto limits = paragraph.find(kLimits)) IU_AVARY(limits->id(), result, kSecondVaryContext);
+  return entry;
+}
+
+/// The spec takes the first sentence of each kind; the others are reported at their lines.
+void report_repeated_sentences(const Paragraph& paragraph, const std::string& spec) {
+  std::set<Word> seen;
+  for (const Sentence sentence : paragraph.sentences()) {
+    if (seen.insert(sentence.number()).second) continue;
+    standin::take_in_hand(sentence.id());
+    kReporter.report(
+        4, Severity::severe,
+        line(spec, " HAS A ", keyword_of(SentenceNumber{sentence.number()}), " SENTENCE ALREADY."),
+        line("SENTENCE IGNORED."));
+  }
+}
+
+/// A variable that a spec needs: the sentence that names it, and what it does with it.
+struct Needed {
+  Word message;
+  SentenceNumber sentence;
+  const char* use;
+};
+constexpr Needed kSampled{2, kDefine, "SAMPLES"};
+constexpr Needed kVaried{3, kVary, "VARIES"};
+
+/// Reports a spec that lacks the variable, at its heading; `entry` is the variable's, or 0. The parser may
+/// have refused the sentence, or the translator, or there was none.
+bool lacks(const std::string& spec, const Needed& needed, Word entry) {
+  if (entry != 0) return false;
+  standin::put_down();
+  kReporter.report(needed.message, Severity::severe,
+                   line(spec, " ", needed.use, " NO VARIABLE: A ", keyword_of(needed.sentence),
+                        " SENTENCE MUST NAME ONE."),
+                   line("PARAGRAPH IGNORED."));
+  return true;
 }
 
 /// Where an entry's variable lives, after `verb`.
@@ -188,39 +246,39 @@ std::string describe(std::string_view verb, Word entry) {
 
 void add_design_spec_paragraph(Language& language) {
   add_variable_types(language);
-  language.add_paragraph({.keyword = "DESIGN-SPEC",
-                          .heading = Heading::id,
-                          .sentences = {{"TARGET", 0, {text("TEXT"), {.keyword = "VALUE"}}},
-                                        {.keyword = "VARY", .leading_ids = 1, .selected_table = -8},
-                                        {"LIMITS", 0, {text("LOWER"), text("UPPER")}},
-                                        {.keyword = "DEFINE", .leading_ids = 2, .selected_table = -108}},
-                          .number = kDesignSpecParagraph});
+  language.add_paragraph(
+      {.keyword = "DESIGN-SPEC",
+       .heading = Heading::id,
+       .sentences = {{keyword_of(kTarget), 0, {text("TEXT"), {.keyword = "VALUE"}}},
+                     {.keyword = keyword_of(kVary), .leading_ids = 1, .selected_table = -8},
+                     {keyword_of(kLimits), 0, {text("LOWER"), text("UPPER")}},
+                     {.keyword = keyword_of(kDefine), .leading_ids = 2, .selected_table = -108}},
+       .number = kDesignSpecParagraph});
 }
 
 VariedVariable translate_design_spec(const Paragraph& paragraph) {
-  VariedVariable varied{.spec_slot = add_spec(paragraph.object())};
-  const SpecDetail detail = SpecTable{}.details()[varied.spec_slot];
+  const Word slot = add_spec(paragraph.object());
+  const SpecDetail detail = SpecTable{}.details()[slot];
   const auto target = paragraph.find(kTarget);
   detail.left_side() =
       target && target->has(1) ? IU_CPYIBD(target->value(1)) : store(Name{"TARGET"}.words).id();
 
-  const std::string spec = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ");
-  if (const auto define = paragraph.find(kDefine)) {
-    if (const Word sampled = add_sampled_variable(*define, varied.spec_slot))
-      varied.sampled_report = spec + describe("SAMPLES", sampled);
-  }
-
+  const std::string spec = joined("DESIGN-SPEC ", in_quotes(trimmed(unpack(paragraph.object()))));
+  report_repeated_sentences(paragraph, spec);
+  const auto define = paragraph.find(kDefine);
+  const Word sampled = define ? add_sampled_variable(*define, slot) : 0;
   const auto vary = paragraph.find(kVary);
-  if (!vary) return varied;
-  point_at_vary_table(varied.spec_slot, 1);
-  Word result = 0;
-  IU_AVARY(vary->id(), result, kFirstVaryContext);
-  if (result != -1) return varied;
-  varied.entry = vary_table_words().new_entry();
-  VariableTable{}[varied.entry].accessor() = SpecTable{}.details()[varied.spec_slot].object();
-  if (const auto limits = paragraph.find(kLimits)) IU_AVARY(limits->id(), result, kSecondVaryContext);
-  varied.report = spec + describe("VARIES", varied.entry);
-  return varied;
+  const Word varied = vary ? add_varied_variable(paragraph, *vary, slot) : 0;
+  const bool lacks_sampled = lacks(spec, kSampled, sampled);
+  if (lacks(spec, kVaried, varied) || lacks_sampled) {
+    IU_DELDSP(slot, 0, kDesignSpecForm);
+    return {};
+  }
+  const std::string named = joined("DESIGN-SPEC ", trimmed(unpack(paragraph.object())), " ");
+  return {.spec_slot = slot,
+          .entry = varied,
+          .report = named + describe("VARIES", varied),
+          .sampled_report = named + describe("SAMPLES", sampled)};
 }
 
 }  // namespace flowdeck::host

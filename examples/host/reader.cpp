@@ -100,7 +100,12 @@ std::optional<Opened> read_heading(const Admission& admits) {
     report_bad_heading("AN ID OF UP TO 8 CHARACTERS");
     return std::nullopt;
   }
-  if (heading == Heading::id_and_model) take_name(model);
+  // Without a model, a block has no sentences.
+  if (heading == Heading::id_and_model && !take_name(model) &&
+      definition->sentence_table() == kByBlockModel) {
+    report_bad_heading("A MODEL");
+    return std::nullopt;
+  }
   parser().names_object() = heading != Heading::plain ? 1 : 0;
   parser().object() = id;
   parser().model() = leading<3>(model.words);

@@ -14,6 +14,7 @@ namespace {
 /// The library reads a keyword or a unit from a text record without asking for its length.
 constexpr Word kShortestTextRecord = 4;
 
+bool at_unit() { return current_item().type() == ItemType::units; }
 bool at_sentence_end() { return at_end_of_line() || at('/'); }
 bool at_further_value() { return !at_sentence_end() && !at_keyword(); }
 
@@ -78,7 +79,8 @@ bool SentenceReader::read_value(const RowShape& row) {
   RowValues& values = values_of(row);
   ++values.count;
   if (!take('*')) {
-    return read_part(row, row.first_type) && (!row.paired || read_part(row, row.second_type));
+    if (!read_part(row, row.first_type) || (row.paired && !read_part(row, row.second_type))) return false;
+    return row.is_real() || !at_unit() || refuse_unit(row);
   }
   if (row.is_real()) {
     values.words.insert(values.words.end(), row.width(), std::bit_cast<Word>(rmiss()));
@@ -116,7 +118,7 @@ bool SentenceReader::read_real(const RowShape& row) {
   advance();
 
   const TKWRow keyword = table_[row.number];
-  if (current_item().type() == ItemType::units) {
+  if (at_unit()) {
     const std::string unit = current_text();
     if (!is_unit_of(keyword.units_type(), unit)) {
       report_unknown_unit(keyword.keyword(), keyword.units_type());
@@ -170,6 +172,12 @@ bool SentenceReader::read_symbol(const RowShape& row, Word data_type) {
   values_of(row).words.push_back(id);
   advance();
   return true;
+}
+
+/// Only reals are converted from the units they are entered in.
+bool SentenceReader::refuse_unit(const RowShape& row) const {
+  report_unknown_unit(table_[row.number].keyword(), 0);
+  return false;
 }
 
 bool SentenceReader::reject(const RowShape& row, std::string_view expected) const {

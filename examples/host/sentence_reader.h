@@ -38,6 +38,7 @@ class SentenceReader : Scope {
   bool read_name(const RowShape& row, Word word_count);
   bool read_text(const RowShape& row);
   bool read_symbol(const RowShape& row, Word data_type);
+  bool refuse_unit(const RowShape& row) const;
   bool reject(const RowShape& row, std::string_view expected) const;
   RowValues& values_of(const RowShape& row) { return values_[row.number - 1]; }
 

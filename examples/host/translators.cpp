@@ -76,6 +76,12 @@ bool names_a_method(const Paragraph& paragraph) {
   Name method;
   std::ranges::copy(std::span{paragraph.identity().words}.last(std::size(method.words)),
                     method.words.begin());
+  if (!given(method)) {
+    kReporter.report(5, Severity::severe,
+                     line("CONVERGENCE ", in_quotes(trimmed(paragraph.object())), " NAMES NO METHOD."),
+                     line("PARAGRAPH IGNORED."));
+    return false;
+  }
   if (Table<MethodRow>{tables().convergence_methods()}.find(method) != 0) return true;
   kReporter.report(1, Severity::severe, line(in_quotes(trimmed(method)), " IS NOT A CONVERGENCE METHOD."),
                    line("PARAGRAPH IGNORED."));
@@ -84,8 +90,9 @@ bool names_a_method(const Paragraph& paragraph) {
 
 void add_design_spec(const Paragraph& paragraph, Plant& plant) {
   const VariedVariable varied = translate_design_spec(paragraph);
-  if (!varied.sampled_report.empty()) plant.variables.push_back(varied.sampled_report);
-  if (varied.entry != 0) plant.variables.push_back(varied.report);
+  if (varied.entry == 0) return;
+  plant.variables.push_back(varied.sampled_report);
+  plant.variables.push_back(varied.report);
 }
 
 void add_convergence_block(const Paragraph& paragraph, Plant& plant) {

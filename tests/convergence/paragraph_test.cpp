@@ -75,8 +75,7 @@ TEST_F(Paragraphs, ARecycleWithATearAndASpecIsSizedAndFilledAsCalculated) {
   EXPECT_EQ(find_object(Name{"C1"}, HDKIND::convergence_block), id);
   EXPECT_THAT(host::describe_convergence_block(id),
               ElementsAre("CONVERGENCE C1 METHOD JOINT CLASS 3", "  TEARS S3", "  SPECS DS1",
-                          "  VARIABLES 7 TOLERANCES -0.001000 -0.001000 -0.001000 -0.001000 -0.001000 "
-                          "-0.001000"));
+                          "  VARIABLES 7 TOLERANCES 0.001000 0.001000 0.001000 0.001000 0.001000 0.001000"));
 }
 
 TEST_F(Paragraphs, TheBlockTakesItsOptionsFromTheBlockOptionSentenceOrElseItsDefaults) {

@@ -13,7 +13,9 @@ using KeptStreams = RandomEditsTest;
 TEST_F(KeptStreams, AKeptStreamReplacedByAnotherTakesTheSpecThatVariesItAlong) {
   Word first = 0;
   IU_CREDAN(Name{"S1"}, first);
-  const Paragraph paragraph = read_as_entered("DESIGN-SPEC DS1\n  VARY STREAM-VAR STREAM=S1 VARIABLE=TEMP");
+  const Paragraph paragraph = read_as_entered(
+      "DESIGN-SPEC DS1\n  DEFINE P STREAM-VAR STREAM=S1 VARIABLE=PRES\n  VARY STREAM-VAR STREAM=S1 "
+      "VARIABLE=TEMP");
   ASSERT_NE(host::translate_design_spec(paragraph).entry, 0) << message_text();
   IU_DLSTRM(1, first);
   EXPECT_NE(find_object(Name{"DS1"}, HDKIND::design_spec), 0) << "Keeping a stream deletes nothing.";

@@ -219,12 +219,13 @@ bool RandomEditsTest::vary(Word level) {
   if (const Word old = find_in(level, name, HDKIND::design_spec); old > 0) {
     IU_DELDSP(SpecObject{old}.slot(), 2, kDesignSpec);
   }
-  static const std::vector<std::string> kVariables{"TEMP", "PRES", "FLOW"};
+  static const std::vector<std::string> kVariables{"TEMP", "PRES", "MOLE-FLOW"};
   // The engine's parser looks the names up in the paragraph's level.
   const InLevel here{level};
-  const Paragraph paragraph =
-      read_as_entered("DESIGN-SPEC " + name + "\n  VARY STREAM-VAR STREAM=" + name_text(pick(streams)) +
-                      " VARIABLE=" + pick(kVariables) + "\n  LIMITS 1 1E6");
+  const Paragraph paragraph = read_as_entered(
+      "DESIGN-SPEC " + name + "\n  DEFINE P STREAM-VAR STREAM=" + name_text(pick(streams)) +
+      " VARIABLE=" + pick(kVariables) + "\n  VARY STREAM-VAR STREAM=" + name_text(pick(streams)) +
+      " VARIABLE=" + pick(kVariables) + "\n  LIMITS 1 1E6");
   const host::VariedVariable varied = host::translate_design_spec(paragraph);
   Word id = paragraph.id();
   IU_FCFI(id);

@@ -35,8 +35,8 @@ class DesignSpecs : public InputTest {
 TEST_F(DesignSpecs, AVaryOfAStreamVariableNamesTheStreamsTemperature) {
   const Word feed = new_stream("FEED");
   const host::VariedVariable varied = translate(
-      "DESIGN-SPEC DS1\n  TARGET \"PURITY\" 0.99\n  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n  LIMITS 280 "
-      "340");
+      "DESIGN-SPEC DS1\n  DEFINE P STREAM-VAR STREAM=FEED VARIABLE=PRES\n  TARGET \"PURITY\" 0.99\n"
+      "  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n  LIMITS 280 340");
   ASSERT_NE(varied.entry, 0) << message_text();
   const ACCTAB entry = VariableTable{}[varied.entry];
   EXPECT_EQ(entry.object(), feed);
@@ -55,10 +55,12 @@ TEST_F(DesignSpecs, AVaryOfAStreamVariableNamesTheStreamsTemperature) {
 TEST_F(DesignSpecs, DeletingAStreamRemovesTheSpecThatVariesIt) {
   const Word feed = new_stream("FEED");
   const Word other = new_stream("OTHER");
-  const host::VariedVariable varied =
-      translate("DESIGN-SPEC DS1\n  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n  LIMITS 1E5 2E5");
-  const host::VariedVariable kept =
-      translate("DESIGN-SPEC DS2\n  VARY STREAM-VAR STREAM=OTHER VARIABLE=TEMP");
+  const host::VariedVariable varied = translate(
+      "DESIGN-SPEC DS1\n  DEFINE P STREAM-VAR STREAM=OTHER VARIABLE=TEMP\n"
+      "  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n  LIMITS 1E5 2E5");
+  const host::VariedVariable kept = translate(
+      "DESIGN-SPEC DS2\n  DEFINE P STREAM-VAR STREAM=OTHER VARIABLE=PRES\n  VARY STREAM-VAR STREAM=OTHER "
+      "VARIABLE=TEMP");
   ASSERT_NE(varied.entry, 0) << message_text();
   ASSERT_NE(kept.entry, 0) << message_text();
   const Word spec = find_object(Name{"DS1"}, HDKIND::design_spec);
@@ -90,7 +92,8 @@ class VaryOfStreams : public DesignSpecs {
 
   std::string warnings_of(const std::string& vary) {
     take_messages();
-    translate("DESIGN-SPEC DS" + std::to_string(++count_) + "\n  VARY " + vary);
+    translate("DESIGN-SPEC DS" + std::to_string(++count_) +
+              "\n  DEFINE P STREAM-VAR STREAM=FEED VARIABLE=PRES\n  VARY " + vary);
     return message_text();
   }
 
@@ -128,11 +131,13 @@ TEST_F(VaryOfStreams, AStreamThatTheFlowsheetOverwritesIsWarnedAbout) {
 TEST_F(VaryOfStreams, AVectorOrAFractionCannotBeVaried) {
   new_stream("FEED");
   const Word before = VariableTable{}.entries().count();
+  // Without a DEFINE, so that nothing is entered; the spec's own refusal follows.
   EXPECT_EQ(translate("DESIGN-SPEC DS1\n  VARY STREAM STREAM=FEED").entry, 0);
-  EXPECT_THAT(messages().back(), IsMessage("AVARY", 1, Severity::severe, "A VECTOR OF \" 11\" VARIABLES."));
-  EXPECT_THAT(messages().back().lines.back(), testing::EndsWith("VARY SENTENCE NUMBER \"           1\""));
+  EXPECT_THAT(messages().front(), IsMessage("AVARY", 1, Severity::severe, "A VECTOR OF \" 11\" VARIABLES."));
+  EXPECT_THAT(messages().front().lines.back(), testing::EndsWith("VARY SENTENCE NUMBER \"           1\""));
+  take_messages();
   EXPECT_EQ(translate("DESIGN-SPEC DS2\n  VARY MASS-FRAC STREAM=FEED COMPONENT=WATER").entry, 0);
-  EXPECT_THAT(messages().back(),
+  EXPECT_THAT(messages().front(),
               IsMessage("AVARY", 3, Severity::error, "IN DESIGN SPECS. SENTENCE IGNORED."));
   EXPECT_EQ(VariableTable{}.entries().count(), before);
 }
