@@ -1,6 +1,7 @@
 // Variables in the records of blocks and other flowsheet objects. Most are values entered in the
 // object's paragraph, which GENVAR finds by the paragraph's sentence table.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -413,8 +414,10 @@ Entries<ModelEntry> model_entries() {
   return {directory.first_entry(), ModelEntry::kWidth, directory.entry_count()};
 }
 
+/// A text record of fewer words than a keyword keeps as much of the new name as it holds.
 void rename_sentence(const Record& text, const Keyword& name) {
-  std::ranges::copy(name.words, text.address());
+  const std::span<Word> words = text.words();
+  std::copy_n(name.words.begin(), std::min(name.words.size(), words.size()), words.begin());
 }
 
 /// A user model's variable may belong to another block than the one named, or to the block's streams.

@@ -149,10 +149,12 @@ void resolve(Resolution& resolution, Word mode) {
     variable.error = 1;
     return;
   }
-  // A caller that gives the object may give none; only the types that find their own can do without.
+  // A caller that gives the object may give none; only the types that find their own can do without. A
+  // missing marker is no object either.
   const bool finds_own_object = contains(kTypesWithoutObjectRow, variable.type);
   if (mode != 0 && !finds_own_object) variable.object = object_of(description);
-  if (variable.object == 0 && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
+  const bool no_object = variable.object == 0 || !given(variable.object);
+  if (no_object && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
     reject_missing();
     variable.error = 1;
     return;

@@ -32,9 +32,11 @@ void report_unknown_unit(const UnitLabel& label) {
 
 Word label_table() { return Record{glob2().unit_labels()}.location(); }
 
-/// The unit of a units set for a type.
+/// The unit of a units set for a type. A type that the set has no row for has no units.
 void take_from_set(Word set, Word type, FoundUnit& unit) {
-  const UnitsSetRow row = Table<UnitsSetRow>{set}[type];
+  const Table<UnitsSetRow> units_set{set};
+  if (!units_set.has(type)) return;
+  const UnitsSetRow row = units_set[type];
   unit.factor = row.factor();
   unit.offset = row.offset();
   unit.index = (row.label_index() + 2) / 3;
@@ -109,11 +111,12 @@ void find_units(Resolution& resolution) {
       named = true;
     }
   }
-  // Without a units type there are no units; a label that was named and not found stays as it was.
+  // Without a units type, or with a negative one, there are no units; a label that was named and not found
+  // stays as it was.
   if (!named && units_type != 0) {
     if (variable.type == kUnitsCoded) {
       units_of_coded_object(resolution, unit);
-    } else {
+    } else if (units_type > 0) {
       unit.label = UnitLabel{};
       take_from_set(glob2().global_units_set(), units_type, unit);
     }

@@ -1,3 +1,4 @@
+#include "platform/conversion.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "standin/routines.h"
@@ -257,6 +258,46 @@ TEST_F(BlockVariables, AUserModelsVariableMayBelongToAnotherBlock) {
   const Resolved feed = resolve("BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE=FLOWV ID1=FEED");
   ASSERT_EQ(feed.error, 0) << message_text();
   EXPECT_EQ(std::pair(feed.object, BLKREC{u1}.real(feed.offset)), std::pair(u1, 2.5));
+
+  // A text record of "CURVE" may have two words, and each new name is written into those two alone.
+  for (const auto& [variable, renamed] :
+       {std::pair{"GAINV ID1=GAIN", Name{"PARM"}}, {"FLOWV ID1=FEED", "STREAMS"}}) {
+    const Paragraph paragraph =
+        read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE="} + variable);
+    Word short_text = 0;
+    DMS_CS2NBS("CURVE", short_text, 5);
+    const Record text{short_text};
+    ASSERT_EQ(text.size(), 2);
+    const Word read_text = std::exchange(Sentence{paragraph.first_sentence()}.value(2), short_text);
+#ifndef FLOWDECK_SANITIZE  // There a word written past the record is caught as it is written.
+    const Word& past = DMS_PLEX[text.location() + 2];
+    const Word before = past;
+#endif
+    const Resolved r = resolve_description(paragraph.first_sentence());
+    EXPECT_EQ(r.error, 0) << message_text();
+    EXPECT_EQ(text.field<Name>(0), renamed) << variable;
+#ifndef FLOWDECK_SANITIZE
+    EXPECT_EQ(past, before) << variable;
+#endif
+    r.release();
+    release(std::exchange(Sentence{paragraph.first_sentence()}.value(2), read_text));
+  }
+}
+
+TEST_F(BlockVariables, ANegativeUnitsTypeHasNoUnits) {
+  language.add_block_model("GAUGE", {{"READINGS",
+                                      0,
+                                      {{.keyword = "LEVEL",
+                                        .units_type = -2,
+                                        .default_rule = DefaultRule::use_default,
+                                        .real_default = rmiss()}}}});
+  const Word gauge = make_block("G1", "BLOCK G1 GAUGE\n  READINGS LEVEL=0.5\n");
+  BLKREC{gauge}.model_name() = "GAUGE";
+  standin::use_units_set("ENG");
+  const Resolved r = resolve("BLOCKVAR BLOCK=G1 SENTENCE=READINGS VARIABLE=LEVEL");
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(BLKREC{gauge}.real(r.offset), 0.5);
+  EXPECT_EQ(std::tuple(r.units_type, r.factor, r.units_offset, r.unit_index), std::tuple(-2, 1.0, 0.0, 0));
 }
 
 TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {

@@ -1,3 +1,4 @@
+#include "descriptions.h"
 #include "platform/message_service.h"
 #include "variables/variables_fixture.h"
 
@@ -72,6 +73,23 @@ TEST_F(Resolver, AGivenObjectMustBeARecord) {
   EXPECT_EQ(resolve_description(paragraph.first_sentence(), 0, {.type = 16}).error, 0);
   EXPECT_EQ(resolve_description(paragraph.first_sentence(), 0, {.type = 20}).error, 1);
   EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT INFORMATION"));
+}
+
+TEST_F(Resolver, AnObjectOfTheMissingMarkerIsNotGiven) {
+  // Whole streams, stream values, component flows and blocks all read their object from row 1.
+  for (const Word type : {1, 3, 4, 14}) {
+    testing_variables::Description description{type};
+    const Word id = description.integer(1, imiss()).make();
+    take_messages();
+    EXPECT_EQ(resolve_description(id).error, 1) << type;
+    EXPECT_EQ(resolve_description(id, 0, {.type = type, .object = imiss()}).error, 1) << type;
+    ASSERT_EQ(messages().size(), 2) << type;
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe,
+                                             "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE. VARIABLE "
+                                             "DEFINITION IGNORED."));
+    description.release();
+  }
+  EXPECT_EQ(standin::pushed_levels(), 0);
 }
 
 TEST_F(Resolver, Type64IsResolvedAs50) {
