@@ -315,9 +315,8 @@ TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
             std::tuple(2, 7, 3, standin::units_type::kEnthalpyFlow));
   EXPECT_EQ(trimmed(unpack(Record{duty.eo_name}.words(5, 2))), "B1.DUTY");
 
-  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD").error, 1);
-  EXPECT_THAT(messages().back(),
-              IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
+  expect_rejected("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD EO-NAME=B1.LOAD",
+                  IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
 
   // Without a name the model is not asked, and the sentence is read as for any block.
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=SCALARS").error, 1);

@@ -364,9 +364,8 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
 
   // A list named by the sentence is searched as entered; a sentence that names no list finds nothing.
   for (const char* sentence : {"INPUT", "LIMITS"}) {
-    EXPECT_EQ(resolve(std::string{"SENSOR SENSOR=X1 SENTENCE="} + sentence + " VARIABLE=TEMP").error, 1);
-    EXPECT_THAT(messages().back(),
-                IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
+    expect_rejected(std::string{"SENSOR SENSOR=X1 SENTENCE="} + sentence + " VARIABLE=TEMP EO-NAME=X1.TEMP",
+                    IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
   }
   for (const Word record : Record{sensor.word(30)}.words()) release(record);
   for (const Word record : Record{sensor.word(31)}.words()) release(record);
@@ -446,10 +445,10 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
     EXPECT_THAT(messages().back(), IsMessage("GENVAR", number, Severity::error)) << text;
   }
 
+  // A block that is not listed is rejected, and the name and description it gives are not made.
   systems.word(0) = 0;
-  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1").error, 1);
-  EXPECT_THAT(messages().back(),
-              IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
+  expect_rejected("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 EO-NAME=SS1.FLOW DESCRIPTION=F",
+                  IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
 }
 
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {

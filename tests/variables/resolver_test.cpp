@@ -11,6 +11,7 @@ class Resolver : public VariablesTest {
   Resolver() {
     define_type(16, "NOTHING", {{.keyword = "OBJECT", .type = DataType::block}});
     define_type(64, "CUSTRXN", {{.keyword = "OBJECT", .type = DataType::block}});
+    define_type(22, "UTILVAR", {name_row("UTILITY")});
     standin::add_object("B1", HDKIND::block, block);
   }
 
@@ -113,6 +114,18 @@ TEST_F(Resolver, TheClosingLineIsPrintedWhenTheMessageIsDeclined) {
   // Indented like every other line of the message.
   EXPECT_EQ(trimmed(std::string_view{DMS_ERROUT[1], std::size(DMS_ERROUT[1])}),
             "      VARIABLE DEFINITION IGNORED.");
+
+  // The line that names a missing keyword is written too, and the closing line after it; the first line
+  // is not.
+  assign(DMS_ERROUT[0], "BEFORE");
+  EXPECT_EQ(resolve("UTILVAR").error, 1);
+  EXPECT_TRUE(messages().empty());
+  const auto buffer_line = [](Word number) {
+    return trimmed(std::string_view{DMS_ERROUT[number], std::size(DMS_ERROUT[number])});
+  };
+  EXPECT_EQ(buffer_line(0), "BEFORE");
+  EXPECT_EQ(buffer_line(1), "      VALUE FOR \"UTILITY     \" IS REQUIRED.");
+  EXPECT_EQ(buffer_line(2), "      VARIABLE DEFINITION IGNORED.");
 }
 
 }  // namespace
