@@ -88,7 +88,7 @@ Outcome find_positions(const ParameterType& type, const VariableDescription& des
   constexpr std::array<Word, 3> kUnknown{24, 26, 28};
   for (Word k = 0; k < type.id_count; ++k) {
     const Word row = kFirstIdRow + k;
-    if (!description.has(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
+    if (!description.has_name(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
     const std::span<Word> given = name_words(description, row, 4);
     const Name id = given.size() >= 2 ? as<Name>(given[0]) : no_id();
     positions.first[k] = position_of(type.lookup, id);
@@ -303,7 +303,9 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
   label.data_set_text() = Packed<3>{", DATA SET"};
   DMS_INTCHR(label.data_set(), 1, 4, data_set);
   for (Word k = 1; k <= c; ++k) {
-    label.id_keyword(k) = Keyword{id_keyword(type, k)};
+    // The first group is GROUP in the label however many IDs follow; the messages number it.
+    const bool first_group = k == 1 && type.lookup == Lookup::group;
+    label.id_keyword(k) = Keyword{first_group ? "GROUP" : id_keyword(type, k)};
     std::ranges::copy(name_words(description, k + 1, 2), label.id_name(k));
   }
   if (with_element) {
