@@ -459,7 +459,9 @@ bool resolve(Target& target) {
   }
   const Borrowed<TKWTable> table{sentence.keyword_table()};
   if (!read_keyword(target, table, sentence, secondary)) return false;
-  for (Word i = 1; i <= 3; ++i) {
+  // A steam-system unit of a sentence with one ID is named by a unit and a stream number, not by IDs.
+  const bool steam_unit = target.mode <= 3 && target.type() == kSteamSystem;
+  for (Word i = 1; i <= 3 && !steam_unit; ++i) {
     target.ids[i - 1] = id_value(target, i);
     target.id_given[i - 1] = given(target.ids[i - 1]);
   }
@@ -471,7 +473,7 @@ bool resolve(Target& target) {
   if (!read_element(target)) return false;
 
   if (target.mode == 0) return resolve_single_values(target);
-  if (target.mode <= 3 && target.type() == kSteamSystem) return resolve_steam_unit(target, table);
+  if (steam_unit) return resolve_steam_unit(target, table);
   if (target.mode <= 3) return resolve_one_id(target, table);
   return resolve_several_ids(target, table);
 }

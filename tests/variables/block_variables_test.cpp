@@ -170,6 +170,12 @@ TEST_F(BlockVariables, IdsLeftOutCoverTheirWholeRange) {
   EXPECT_EQ(shape.element_count, 3);
   EXPECT_EQ(BLKREC{block}.real(shape.offset), 61);
   EXPECT_THAT(Record{shape.type}.words(), testing::ElementsAre(47, 47, 47));
+  // The record that names it for reports gives no element, since it stands for all of them; one element
+  // named is written there.
+  EXPECT_EQ(Record{shape.units_label_record}.word(7), kBlankWord);
+  const Resolved second = resolve("BLOCKVEC BLOCK=B1 SENTENCE=COUNTED VARIABLE=SHAPE ID1=2 ELEMENT=2");
+  ASSERT_EQ(second.error, 0) << message_text();
+  EXPECT_EQ(trimmed(unpack(Record{second.units_label_record}.words(7, 1))), "2");
 }
 
 TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {

@@ -436,6 +436,8 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
   const Resolved second = resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=2");
   ASSERT_EQ(second.error, 0) << message_text();
   EXPECT_EQ(std::pair(second.area, second.offset), std::pair(Word{2}, Word{1 + 5 - 3 + 2}));
+  // The unit and its stream number are no IDs: the record that names the variable leaves its IDs blank.
+  EXPECT_THAT(Record{second.units_label_record}.words(8, 6), testing::Each(kBlankWord));
   EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2").offset, 3 + 5 - 3 + 1);
   for (const auto& [text, number] : {std::pair{"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2 STREAM=2", 9},
                                      {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=0", 9},
