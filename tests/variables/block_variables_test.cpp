@@ -163,7 +163,12 @@ TEST_F(BlockVariables, IdsLeftOutCoverTheirWholeRange) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M6 VARIABLE=V6 ID1=2 ID2=2").element_count, 1);
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M6 VARIABLE=V6 ID2=2").element_count, 3);
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M9 VARIABLE=V9 ID2=2").element_count, 2 * 5);
-  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=LISTED VARIABLE=Y").element_count, 4);
+  // Left out, a listed ID starts the vector at the first of the list, whatever that ID is: stage 3, as the
+  // reader keeps the stages in order, and none of them is 1.
+  const Resolved listed = resolve("BLOCKVAR BLOCK=B1 SENTENCE=LISTED VARIABLE=Y");
+  ASSERT_EQ(listed.error, 0) << message_text();
+  EXPECT_EQ(std::pair(listed.element_count, BLKREC{block}.real(listed.offset)), std::pair(Word{4}, 20.5));
+  EXPECT_EQ(value_of("SENTENCE=M4 VARIABLE=V4 ID2=2"), 40.1);
 
   const Resolved shape = resolve("BLOCKVEC BLOCK=B1 SENTENCE=COUNTED VARIABLE=SHAPE ID1=2");
   ASSERT_EQ(shape.error, 0) << message_text();

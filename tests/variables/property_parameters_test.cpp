@@ -81,6 +81,20 @@ TEST_F(PropertyParameters, AComponentsElementIsFoundByArithmetic) {
   EXPECT_EQ(unpack(std::span{label}.subspan(17, 3)), "ELEMENT    2");
 }
 
+TEST_F(PropertyParameters, TheCommonTailNamesAnElementForEquationOrientedUse) {
+  Description description = parameter(51, "PLXANT").name(2, "C4").integer(4, 2).text(6, "PLX.C4.2");
+  const Resolved r = resolve(description.make());
+  ASSERT_EQ(r.error, 0) << message_text();
+  ASSERT_NE(r.eo_name, 0);
+  const Record name{r.eo_name};
+  ASSERT_EQ(name.size(), 5 + 2);
+  EXPECT_EQ(std::pair(name.word(0), name.word(4)), std::pair(Word{0}, Word{1}));
+  EXPECT_EQ(unpack(name.words(5, 2)), "PLX.C4.2");
+  release(r.object);
+  r.release();
+  description.release();
+}
+
 TEST_F(PropertyParameters, AGroupPairIsLabelledGroupAndGroup2) {
   testing_variables::define_variable_types(
       {{62, {"PARAM", "GROUP1", "GROUP2", "DATA-SET", "ELEMENT", "LABEL"}}});
