@@ -313,8 +313,8 @@ Outcome resolve_controller(Resolution& resolution) {
   const Controller controller{resolution.variable.object};
   const SystemDefinition definition = system_definition();
   const Word code = definition.controller_models();
-  const std::optional<ControllerModels> models =
-      code != 0 ? std::optional{read_table<ControllerModels>(code)} : std::nullopt;
+  std::optional<Borrowed<ControllerModels>> models;
+  if (code != 0) models.emplace(code);
   const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
   const Word model = controller.model_number();
   if (model > count || model < 1) return report_unknown_controller_model(model);
@@ -513,7 +513,7 @@ Outcome resolve_legacy_block_variable(Resolution& resolution) {
   const LegacyBlock block{variable.object};
   if (code_of(block.kind()) != kLegacyBlockKind) return report_not_a_legacy_block(block.name());
   const VariableDescription& description = resolution.description;
-  const Word element = description.has(kElementRow) && given(description.first(kElementRow))
+  const Word element = description.holds_integers(kElementRow) && given(description.first(kElementRow))
                            ? description.first(kElementRow)
                            : 1;
   if (const Outcome outcome = check_element(element, block.element_count()); outcome != Outcome::resolved) {

@@ -435,7 +435,7 @@ bool read_element(Target& target) {
   if (target.E == 0) return true;
   const VariableDescription& description = target.description();
   const Word element_row = target.row(2);
-  const bool named = description.has(element_row) && given(description.first(element_row));
+  const bool named = description.holds_integers(element_row) && given(description.first(element_row));
   const bool whole_vector = target.type() == kWholeBlockVector;
   target.element = named ? description.first(element_row) : 1;
   target.element_flag = whole_vector && (!named || target.element == 0) ? -1 : 0;

@@ -227,6 +227,11 @@ TEST_F(ObjectVariables, ALegacyBlockHoldsItsElementsFromTheFirstReal) {
   const Resolved fourth = resolve("LEGACY BLOCK=L1 ELEMENT=4");
   EXPECT_EQ(std::tuple(fourth.error, fourth.area, fourth.offset), std::tuple(0, 2, 3));
   EXPECT_EQ(resolve("LEGACY BLOCK=L1").offset, 0);
+  // A row whose position is that of a real holds no integer there, so it names no element.
+  const Paragraph paragraph = read("DEFINE\n VARY LEGACY BLOCK=L1 ELEMENT=4");
+  Sentence{paragraph.first_sentence()}.position(2) = -1;
+  const Resolved unplaced = resolve_description(paragraph.first_sentence());
+  EXPECT_EQ(std::tuple(unplaced.error, unplaced.offset), std::tuple(0, 0)) << message_text();
   for (const auto& [text, number, phrase] :
        {std::tuple{"LEGACY BLOCK=L1 ELEMENT=6", 9, "ELEMENT: \" 6\" IS GREATER THAN MAXIMUM ( 5)."},
         {"LEGACY BLOCK=L1 ELEMENT=-1", 9, "IS LESS THAN MINIMUM ( 1)."},
