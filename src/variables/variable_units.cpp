@@ -65,10 +65,10 @@ void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
   unit.type = type_of_code(code);
   unit.label = UnitLabel{};
   if (code < kCodeFlag) {
+    // A name of two words may have a record of two words.
     const Word name_record = owner.unit_name_record();
-    if (names_record(name_record) && given(Record{name_record}.field<Name>(0))) {
-      unit.label = Record{name_record}.field<UnitLabel>(0);
-    }
+    const std::span<Word> name = names_record(name_record) ? Record{name_record}.words() : std::span<Word>{};
+    if (!name.empty() && given(leading<2>(name))) unit.label = leading<4>(name);
   } else {
     std::ranges::copy(user_unit_name(code / kCodeFlag).words, unit.label.words.begin());
   }

@@ -273,6 +273,14 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   EXPECT_EQ(Record{global.units_label_record}.field<UnitLabel>(0), UnitLabel{"PSI"});
   EXPECT_THAT(Record{global.units_label_record}.words(4, 4), testing::Each(kBlankWord));
 
+  // The object may name its unit in a record of two words.
+  const Record unit_name = store(Name{"BAR"}.words);
+  Record{coded}.word(14) = unit_name.id();
+  const Resolved named = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(named.units_type, named.unit_index, named.factor), std::tuple(kPressure, 3, 1e5));
+  Record{coded}.word(14) = 0;
+  release(unit_name.id());
+
   // A code of 0 gives no units: a unit that the description names and GETAB does not know stays the label.
   code.word(0) = 0;
   const Resolved none = resolve("CODED CODED=CODED OWNER=OWNER UOM=XYZ");
