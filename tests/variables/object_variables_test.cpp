@@ -374,6 +374,11 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   const Resolved result = resolve("SENSOR SENSOR=X1 SENTENCE=RESULTS VARIABLE=TEMP");
   EXPECT_EQ(std::tuple(result.offset, result.result_flag), std::tuple(1 - 2 + 200, 2));
   EXPECT_EQ(resolve("SENSOR SENSOR=X1 VARIABLE=NOISE").offset, 3 - 2 + 200);
+  // A count beyond the list's record searches only the entries it holds.
+  sensor.word(35) = 4;
+  expect_rejected("SENSOR SENSOR=X1 VARIABLE=WIND",
+                  IsMessage("GETADD", 37, Severity::error, "VARIABLE WIND IN SENSOR X1 CANNOT BE FOUND."));
+  sensor.word(35) = 3;
 
   // A list named by the sentence is searched as entered; a sentence that names no list finds nothing.
   for (const char* sentence : {"INPUT", "LIMITS"}) {
