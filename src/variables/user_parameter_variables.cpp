@@ -81,12 +81,11 @@ std::string take_units(Resolution& resolution) {
     if (quantity_type == 0) quantity_type = kAnyType;
   }
   if (!description.has(kUnitRow)) {
-    const Table<UnitsSetRow> units_set{glob2().global_units_set()};
-    if (quantity_type != kAnyType) variable.units_type = quantity_type;
-    // A type that the units set has no row for keeps the factor and offset as they were.
-    if (quantity_type != kAnyType && units_set.has(quantity_type)) {
-      variable.factor = units_set[quantity_type].factor();
-      variable.units_offset = units_set[quantity_type].offset();
+    if (quantity_type != kAnyType) {
+      variable.units_type = quantity_type;
+      const UnitsSetRow row = Table<UnitsSetRow>{glob2().global_units_set()}[quantity_type];
+      variable.factor = row.factor();
+      variable.units_offset = row.offset();
     }
     return padded("", kTextWidth);
   }

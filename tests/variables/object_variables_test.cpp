@@ -281,6 +281,12 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   Record{coded}.word(14) = 0;
   release(unit_name.id());
 
+  // A negative code is a units type that no units set has a row for.
+  code.word(0) = -kPressure;
+  const Resolved negative = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(negative.error, negative.units_type, negative.unit_index, negative.factor),
+            std::tuple(0, -kPressure, 0, 1.0));
+
   // A code of 0 gives no units: a unit that the description names and GETAB does not know stays the label.
   code.word(0) = 0;
   const Resolved none = resolve("CODED CODED=CODED OWNER=OWNER UOM=XYZ");
