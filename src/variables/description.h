@@ -29,7 +29,8 @@ struct VariableDescription : Sentence {
   template <class T = Word>
   std::span<T> values(Word row) const {
     if (!holds_integers(row)) return {};
-    const Word room = (integers().size() - position(row)) / Word{sizeof(T) / sizeof(Word)};
+    constexpr Word kWordBytes = sizeof(Word);
+    const Word room = (integers().size() - position(row)) * kWordBytes / Word{sizeof(T)};
     return integers().fields<T>(position(row), std::min(count(row), room));
   }
 
