@@ -1,6 +1,7 @@
 #include "shared/messages.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "platform/message_service.h"
 #include "platform/runtime.h"
@@ -57,6 +58,9 @@ void Message::print() const {
 
 void Message::print_declined() const {
   const Word count = std::min(std::ssize(lines_), std::ssize(DMS_ERROUT));
+  for (const std::size_t place : kept_) {
+    if (std::cmp_less(place, count)) assign(DMS_ERROUT[place], lines_[place]);
+  }
   if (has_closing_) assign(DMS_ERROUT[count - 1], lines_.back());
   DMS_ERRPRT(count);
 }

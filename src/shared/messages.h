@@ -73,12 +73,17 @@ struct Closing {
   std::string text;
 };
 
+/// A line that is written in its place even when the engine declines the message.
+struct Kept {
+  std::string text;
+};
+
 using Lines = std::vector<std::string>;
 
 /// The same text in lines that fit the engine's buffers.
 Lines folded(const Lines& lines);
 
-/// Made of lines, lists of lines, a LongName and a Closing.
+/// Made of lines, lists of lines, kept lines, a LongName and a Closing.
 class Message {
  public:
   template <class... Parts>
@@ -99,10 +104,15 @@ class Message {
     add(std::move(closing.text));
     has_closing_ = true;
   }
+  void add(Kept kept) {
+    kept_.push_back(lines_.size());
+    add(std::move(kept.text));
+  }
 
   Lines lines_;
   std::string long_name_;
   bool has_closing_ = false;
+  std::vector<std::size_t> kept_;  ///< The places of the kept lines.
 };
 
 /// Reports under one routine's name.

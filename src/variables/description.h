@@ -20,17 +20,26 @@ struct VariableDescription : Sentence {
 
   /// A row beyond those of the type's keyword table is never given.
   bool has(Word row) const { return row >= 0 && 2 * row + 5 < size() && Sentence::has(row); }
+  /// Whether a given row has its values in the integer record. A row of reals, whose position is negated,
+  /// has none there, and neither has a position past the record.
+  bool holds_integers(Word row) const {
+    return has(row) && position(row) >= 0 && position(row) < integers().size();
+  }
+  /// As many of the row's values as its count says and the integer record holds.
   template <class T = Word>
   std::span<T> values(Word row) const {
-    return has(row) ? Sentence::values<T>(row) : std::span<T>{};
+    if (!holds_integers(row)) return {};
+    constexpr Word kWordBytes = sizeof(Word);
+    const Word room = (integers().size() - position(row)) * kWordBytes / Word{sizeof(T)};
+    return integers().fields<T>(position(row), std::min(count(row), room));
   }
 
   /// The first value of a row that was given; 0 for a row that was not.
-  Word first(Word row) const { return has(row) ? value(row) : 0; }
+  Word first(Word row) const { return holds_integers(row) ? value(row) : 0; }
   /// A two-word value that was given and is not the no-ID value.
   bool has_name(Word row) const { return has(row) && given(name(row)); }
   Name name(Word row) const {
-    if (!has(row)) return no_id();
+    if (!holds_integers(row)) return no_id();
     const Record integers = this->integers();
     const Word first = position(row);
     return leading<2>(integers.words(first, std::min<Word>(2, integers.size() - first)));

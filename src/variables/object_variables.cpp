@@ -1,6 +1,7 @@
 // Variables in the records of blocks and other flowsheet objects. Most are values entered in the
 // object's paragraph, which GENVAR finds by the paragraph's sentence table.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -312,8 +313,8 @@ Outcome resolve_controller(Resolution& resolution) {
   const Controller controller{resolution.variable.object};
   const SystemDefinition definition = system_definition();
   const Word code = definition.controller_models();
-  const std::optional<ControllerModels> models =
-      code != 0 ? std::optional{read_table<ControllerModels>(code)} : std::nullopt;
+  std::optional<Borrowed<ControllerModels>> models;
+  if (code != 0) models.emplace(code);
   const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
   const Word model = controller.model_number();
   if (model > count || model < 1) return report_unknown_controller_model(model);
@@ -413,8 +414,10 @@ Entries<ModelEntry> model_entries() {
   return {directory.first_entry(), ModelEntry::kWidth, directory.entry_count()};
 }
 
+/// A text record of fewer words than a keyword keeps as much of the new name as it holds.
 void rename_sentence(const Record& text, const Keyword& name) {
-  std::ranges::copy(name.words, text.address());
+  const std::span<Word> words = text.words();
+  std::copy_n(name.words.begin(), std::min(name.words.size(), words.size()), words.begin());
 }
 
 /// A user model's variable may belong to another block than the one named, or to the block's streams.
@@ -510,7 +513,7 @@ Outcome resolve_legacy_block_variable(Resolution& resolution) {
   const LegacyBlock block{variable.object};
   if (code_of(block.kind()) != kLegacyBlockKind) return report_not_a_legacy_block(block.name());
   const VariableDescription& description = resolution.description;
-  const Word element = description.has(kElementRow) && given(description.first(kElementRow))
+  const Word element = description.holds_integers(kElementRow) && given(description.first(kElementRow))
                            ? description.first(kElementRow)
                            : 1;
   if (const Outcome outcome = check_element(element, block.element_count()); outcome != Outcome::resolved) {

@@ -29,7 +29,7 @@ inline RealRecord user_parameter_values() { return RealRecord{glob2().user_param
 
 /// The words of a row whose values are two-word names, up to `at_most`, and never beyond the values record.
 inline std::span<Word> name_words(const VariableDescription& description, Word row, Word at_most) {
-  if (!description.has(row)) return {};
+  if (!description.holds_integers(row)) return {};
   const Record values = description.integers();
   const Word first = description.position(row);
   const Word count = std::min({2 * description.count(row), at_most, values.size() - first});

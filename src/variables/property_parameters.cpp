@@ -88,7 +88,7 @@ Outcome find_positions(const ParameterType& type, const VariableDescription& des
   constexpr std::array<Word, 3> kUnknown{24, 26, 28};
   for (Word k = 0; k < type.id_count; ++k) {
     const Word row = kFirstIdRow + k;
-    if (!description.has(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
+    if (!description.has_name(row)) return report_missing_id(kMissing[k], id_keyword(type, k + 1));
     const std::span<Word> given = name_words(description, row, 4);
     const Name id = given.size() >= 2 ? as<Name>(given[0]) : no_id();
     positions.first[k] = position_of(type.lookup, id);
@@ -244,7 +244,7 @@ Word record_models(const Name& name, Word data_set) {
   const Word model_table = system_definition().property_models();
   if (!names_record(models_id) || !names_record(data_sets) || model_table == 0) return 0;
   const ModelList models{models_id};
-  const auto table = read_table<ModelTable>(model_table);
+  const Borrowed<ModelTable> table{model_table};
   std::optional<ParameterUse> use;
   Word place = 0;
   for (Word model = 1; model <= models.count(); ++model) {
@@ -254,9 +254,9 @@ Word record_models(const Name& name, Word data_set) {
       if (table.name(r) == model_name) row = r;
     }
     if (row == 0) continue;
-    const auto parameters = read_table<NameTable>(table.parameters(row));
+    const Borrowed<NameTable> parameters{table.parameters(row)};
     if (!contains(parameters.names(), name)) continue;
-    const auto items = read_table<NameTable>(table.items(row));
+    const Borrowed<NameTable> items{table.items(row)};
     if (!use) {
       use.emplace(data_set, items.count());
       const DataSets sets{data_sets};
@@ -303,7 +303,9 @@ Word generated_label(const ParameterType& type, const VariableDescription& descr
   label.data_set_text() = Packed<3>{", DATA SET"};
   DMS_INTCHR(label.data_set(), 1, 4, data_set);
   for (Word k = 1; k <= c; ++k) {
-    label.id_keyword(k) = Keyword{id_keyword(type, k)};
+    // The first group is GROUP in the label however many IDs follow; the messages number it.
+    const bool first_group = k == 1 && type.lookup == Lookup::group;
+    label.id_keyword(k) = Keyword{first_group ? "GROUP" : id_keyword(type, k)};
     std::ranges::copy(name_words(description, k + 1, 2), label.id_name(k));
   }
   if (with_element) {
@@ -325,7 +327,7 @@ Word given_label(const VariableDescription& description, Word row) {
 Word element_of(const ParameterType& type, const VariableDescription& description, const Name& name,
                 Word element_count) {
   if (type.element_row == 0) return 1;
-  const bool given_element = description.has(type.element_row);
+  const bool given_element = description.holds_integers(type.element_row);
   if (!given_element && element_count >= 2) report_element_wanted(name);
   if (given_element && element_count == 1) report_element_not_wanted(name);
   return given_element && element_count >= 2 ? description.first(type.element_row) : 1;
@@ -353,7 +355,7 @@ Outcome resolve_property_parameter(Resolution& resolution) {
 
   Positions positions;
   if (find_positions(type, description, positions) == Outcome::rejected) return Outcome::rejected;
-  const Word data_set = description.has(type.set_row) ? description.first(type.set_row) : 1;
+  const Word data_set = description.holds_integers(type.set_row) ? description.first(type.set_row) : 1;
   if (data_set < 1) return report_bad_data_set(data_set);
   const Word element = element_of(type, description, name, element_count);
   if (element != 1 && (element < 1 || element > element_count))

@@ -149,10 +149,12 @@ void resolve(Resolution& resolution, Word mode) {
     variable.error = 1;
     return;
   }
-  // A caller that gives the object may give none; only the types that find their own can do without.
+  // A caller that gives the object may give none; only the types that find their own can do without. A
+  // missing marker is no object either.
   const bool finds_own_object = contains(kTypesWithoutObjectRow, variable.type);
   if (mode != 0 && !finds_own_object) variable.object = object_of(description);
-  if (variable.object == 0 && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
+  const bool no_object = variable.object == 0 || !given(variable.object);
+  if (no_object && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
     reject_missing();
     variable.error = 1;
     return;
@@ -178,11 +180,11 @@ Real slot_of(Word id) { return static_cast<Real>(id % id_base()); }
 Word equation_oriented_name(std::span<const Word> text) { return make_name_record(text, 0, 1); }
 
 Outcome reject_missing(const char* keyword) {
-  Lines lines{line("INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE.")};
-  if (keyword != nullptr) {
-    lines.push_back(line("VALUE FOR ", marked(Keyword{keyword}), " IS REQUIRED."));
-  }
-  return reject(1, Severity::severe, lines);
+  const std::string first = line("INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE.");
+  if (keyword == nullptr) return reject(1, Severity::severe, first);
+  // The keyword's line goes into the buffer even when the message is declined, as the closing line does.
+  return reject(1, Severity::severe, first,
+                Kept{line("VALUE FOR ", marked(Keyword{keyword}), " IS REQUIRED.")});
 }
 
 void resolve_variable(Word description, Word mode, Word read_access, ResolvedVariable& variable) {

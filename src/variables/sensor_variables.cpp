@@ -1,5 +1,6 @@
 // Variables of sensors: the entries of their INPUT and RESULTS lists, found by name.
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -30,11 +31,13 @@ struct Sensor : FlowsheetObject {
   Word& units_count(bool results) const { return word(results ? 18 : 14); }
   Word& units_start(bool results) const { return word(results ? 19 : 15); }
 
-  /// The texts of a list's entries.
+  /// The texts of a list's entries, as many as its count says and its record holds.
   std::span<Word> names(bool results) const {
     const SensorLayout layout;
     const Word list = data(layout.names(results));
-    return names_record(list) ? Record{list}.words(0, data(layout.count(results))) : std::span<Word>{};
+    if (!names_record(list)) return {};
+    const Record names{list};
+    return names.words(0, std::clamp<Word>(data(layout.count(results)), 0, names.size()));
   }
 };
 

@@ -435,7 +435,7 @@ bool read_element(Target& target) {
   if (target.E == 0) return true;
   const VariableDescription& description = target.description();
   const Word element_row = target.row(2);
-  const bool named = description.has(element_row) && given(description.first(element_row));
+  const bool named = description.holds_integers(element_row) && given(description.first(element_row));
   const bool whole_vector = target.type() == kWholeBlockVector;
   target.element = named ? description.first(element_row) : 1;
   target.element_flag = whole_vector && (!named || target.element == 0) ? -1 : 0;
@@ -459,7 +459,9 @@ bool resolve(Target& target) {
   }
   const Borrowed<TKWTable> table{sentence.keyword_table()};
   if (!read_keyword(target, table, sentence, secondary)) return false;
-  for (Word i = 1; i <= 3; ++i) {
+  // A steam-system unit of a sentence with one ID is named by a unit and a stream number, not by IDs.
+  const bool steam_unit = target.mode <= 3 && target.type() == kSteamSystem;
+  for (Word i = 1; i <= 3 && !steam_unit; ++i) {
     target.ids[i - 1] = id_value(target, i);
     target.id_given[i - 1] = given(target.ids[i - 1]);
   }
@@ -471,7 +473,7 @@ bool resolve(Target& target) {
   if (!read_element(target)) return false;
 
   if (target.mode == 0) return resolve_single_values(target);
-  if (target.mode <= 3 && target.type() == kSteamSystem) return resolve_steam_unit(target, table);
+  if (steam_unit) return resolve_steam_unit(target, table);
   if (target.mode <= 3) return resolve_one_id(target, table);
   return resolve_several_ids(target, table);
 }

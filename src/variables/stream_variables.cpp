@@ -210,8 +210,9 @@ Outcome resolve_attribute(Resolution& resolution, const StreamPlace& place) {
   if (element == 0 || !record.dimensions().has(element)) return report_invalid_name(name_in(text));
   variable.units_type = elements[element].units_type();
 
-  const Word index =
-      description.has(index_row) && given(description.first(index_row)) ? description.first(index_row) : 1;
+  const Word index = description.holds_integers(index_row) && given(description.first(index_row))
+                         ? description.first(index_row)
+                         : 1;
   const Dimension dimension = record.dimensions()[element];
   if (const Outcome outcome = check_element(index, dimension.element_count()); outcome != Outcome::resolved) {
     return outcome;
@@ -276,7 +277,7 @@ Outcome resolve_component_attribute(Resolution& resolution, const StreamPlace& p
     return Outcome::resolved;
   }
 
-  const Word element = description.has(kElementRow) && given(description.first(kElementRow)) &&
+  const Word element = description.holds_integers(kElementRow) && given(description.first(kElementRow)) &&
                                description.first(kElementRow) != no_id().words[0]
                            ? description.first(kElementRow)
                            : 1;

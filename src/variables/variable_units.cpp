@@ -32,9 +32,11 @@ void report_unknown_unit(const UnitLabel& label) {
 
 Word label_table() { return Record{glob2().unit_labels()}.location(); }
 
-/// The unit of a units set for a type.
+/// The unit of a units set for a type. A type that the set has no row for has no units.
 void take_from_set(Word set, Word type, FoundUnit& unit) {
-  const UnitsSetRow row = Table<UnitsSetRow>{set}[type];
+  const Table<UnitsSetRow> units_set{set};
+  if (!units_set.has(type)) return;
+  const UnitsSetRow row = units_set[type];
   unit.factor = row.factor();
   unit.offset = row.offset();
   unit.index = (row.label_index() + 2) / 3;
@@ -63,10 +65,10 @@ void units_of_coded_object(const Resolution& resolution, FoundUnit& unit) {
   unit.type = type_of_code(code);
   unit.label = UnitLabel{};
   if (code < kCodeFlag) {
+    // A name of two words may have a record of two words.
     const Word name_record = owner.unit_name_record();
-    if (names_record(name_record) && given(Record{name_record}.field<Name>(0))) {
-      unit.label = Record{name_record}.field<UnitLabel>(0);
-    }
+    const std::span<Word> name = names_record(name_record) ? Record{name_record}.words() : std::span<Word>{};
+    if (!name.empty() && given(leading<2>(name))) unit.label = leading<4>(name);
   } else {
     std::ranges::copy(user_unit_name(code / kCodeFlag).words, unit.label.words.begin());
   }
@@ -109,11 +111,12 @@ void find_units(Resolution& resolution) {
       named = true;
     }
   }
-  // Without a units type there are no units; a label that was named and not found stays as it was.
+  // Without a units type, or with a negative one, there are no units; a label that was named and not found
+  // stays as it was.
   if (!named && units_type != 0) {
     if (variable.type == kUnitsCoded) {
       units_of_coded_object(resolution, unit);
-    } else {
+    } else if (units_type > 0) {
       unit.label = UnitLabel{};
       take_from_set(glob2().global_units_set(), units_type, unit);
     }

@@ -1,3 +1,4 @@
+#include "platform/conversion.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "standin/routines.h"
@@ -162,13 +163,24 @@ TEST_F(BlockVariables, IdsLeftOutCoverTheirWholeRange) {
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M6 VARIABLE=V6 ID1=2 ID2=2").element_count, 1);
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M6 VARIABLE=V6 ID2=2").element_count, 3);
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=M9 VARIABLE=V9 ID2=2").element_count, 2 * 5);
-  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=LISTED VARIABLE=Y").element_count, 4);
+  // Left out, a listed ID starts the vector at the first of the list, whatever that ID is: stage 3, as the
+  // reader keeps the stages in order, and none of them is 1.
+  const Resolved listed = resolve("BLOCKVAR BLOCK=B1 SENTENCE=LISTED VARIABLE=Y");
+  ASSERT_EQ(listed.error, 0) << message_text();
+  EXPECT_EQ(std::pair(listed.element_count, BLKREC{block}.real(listed.offset)), std::pair(Word{4}, 20.5));
+  EXPECT_EQ(value_of("SENTENCE=M4 VARIABLE=V4 ID2=2"), 40.1);
 
   const Resolved shape = resolve("BLOCKVEC BLOCK=B1 SENTENCE=COUNTED VARIABLE=SHAPE ID1=2");
   ASSERT_EQ(shape.error, 0) << message_text();
   EXPECT_EQ(shape.element_count, 3);
   EXPECT_EQ(BLKREC{block}.real(shape.offset), 61);
   EXPECT_THAT(Record{shape.type}.words(), testing::ElementsAre(47, 47, 47));
+  // The record that names it for reports gives no element, since it stands for all of them; one element
+  // named is written there.
+  EXPECT_EQ(Record{shape.units_label_record}.word(7), kBlankWord);
+  const Resolved second = resolve("BLOCKVEC BLOCK=B1 SENTENCE=COUNTED VARIABLE=SHAPE ID1=2 ELEMENT=2");
+  ASSERT_EQ(second.error, 0) << message_text();
+  EXPECT_EQ(trimmed(unpack(Record{second.units_label_record}.words(7, 1))), "2");
 }
 
 TEST_F(BlockVariables, ABlockInAnotherLevelIsResolvedInsideIt) {
@@ -257,6 +269,46 @@ TEST_F(BlockVariables, AUserModelsVariableMayBelongToAnotherBlock) {
   const Resolved feed = resolve("BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE=FLOWV ID1=FEED");
   ASSERT_EQ(feed.error, 0) << message_text();
   EXPECT_EQ(std::pair(feed.object, BLKREC{u1}.real(feed.offset)), std::pair(u1, 2.5));
+
+  // A text record of "CURVE" may have two words, and each new name is written into those two alone.
+  for (const auto& [variable, renamed] :
+       {std::pair{"GAINV ID1=GAIN", Name{"PARM"}}, {"FLOWV ID1=FEED", "STREAMS"}}) {
+    const Paragraph paragraph =
+        read(std::string{"DEFINE\n VARY BLOCKVAR BLOCK=U1 SENTENCE=CURVE VARIABLE="} + variable);
+    Word short_text = 0;
+    DMS_CS2NBS("CURVE", short_text, 5);
+    const Record text{short_text};
+    ASSERT_EQ(text.size(), 2);
+    const Word read_text = std::exchange(Sentence{paragraph.first_sentence()}.value(2), short_text);
+#ifndef FLOWDECK_SANITIZE  // There a word written past the record is caught as it is written.
+    const Word& past = DMS_PLEX[text.location() + 2];
+    const Word before = past;
+#endif
+    const Resolved r = resolve_description(paragraph.first_sentence());
+    EXPECT_EQ(r.error, 0) << message_text();
+    EXPECT_EQ(text.field<Name>(0), renamed) << variable;
+#ifndef FLOWDECK_SANITIZE
+    EXPECT_EQ(past, before) << variable;
+#endif
+    r.release();
+    release(std::exchange(Sentence{paragraph.first_sentence()}.value(2), read_text));
+  }
+}
+
+TEST_F(BlockVariables, ANegativeUnitsTypeHasNoUnits) {
+  language.add_block_model("GAUGE", {{"READINGS",
+                                      0,
+                                      {{.keyword = "LEVEL",
+                                        .units_type = -2,
+                                        .default_rule = DefaultRule::use_default,
+                                        .real_default = rmiss()}}}});
+  const Word gauge = make_block("G1", "BLOCK G1 GAUGE\n  READINGS LEVEL=0.5\n");
+  BLKREC{gauge}.model_name() = "GAUGE";
+  standin::use_units_set("ENG");
+  const Resolved r = resolve("BLOCKVAR BLOCK=G1 SENTENCE=READINGS VARIABLE=LEVEL");
+  ASSERT_EQ(r.error, 0) << message_text();
+  EXPECT_EQ(BLKREC{gauge}.real(r.offset), 0.5);
+  EXPECT_EQ(std::tuple(r.units_type, r.factor, r.units_offset, r.unit_index), std::tuple(-2, 1.0, 0.0, 0));
 }
 
 TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
@@ -274,9 +326,8 @@ TEST_F(BlockVariables, AHybridModelFindsItsVariablesItself) {
             std::tuple(2, 7, 3, standin::units_type::kEnthalpyFlow));
   EXPECT_EQ(trimmed(unpack(Record{duty.eo_name}.words(5, 2))), "B1.DUTY");
 
-  EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD").error, 1);
-  EXPECT_THAT(messages().back(),
-              IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
+  expect_rejected("BLOCKVAR BLOCK=B1 SENTENCE=ANY VARIABLE=LOAD EO-NAME=B1.LOAD",
+                  IsMessage("GETADD", 38, Severity::error, "VARIABLE LOAD IN VORPEX B1 CANNOT BE FOUND."));
 
   // Without a name the model is not asked, and the sentence is read as for any block.
   EXPECT_EQ(resolve("BLOCKVAR BLOCK=B1 SENTENCE=SCALARS").error, 1);

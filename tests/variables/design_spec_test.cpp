@@ -110,7 +110,11 @@ TEST_F(VaryOfStreams, AStreamThatTheFlowsheetOverwritesIsWarnedAbout) {
   connect(middle, mixer, heater);
   connect(product, heater, 0);
   Word passing = 0;
-  standin::hooks().passes_stream_through = [&](Word id) { return id == passing; };
+  std::vector<Word> asked;
+  standin::hooks().passes_stream_through = [&](Word id) {
+    asked.push_back(id);
+    return id == passing;
+  };
 
   EXPECT_EQ(warnings_of("STREAM-VAR STREAM=FEED VARIABLE=TEMP"), "");
   EXPECT_THAT(warnings_of("STREAM-VAR STREAM=PRODUCT VARIABLE=TEMP"),
@@ -118,7 +122,10 @@ TEST_F(VaryOfStreams, AStreamThatTheFlowsheetOverwritesIsWarnedAbout) {
   EXPECT_THAT(warnings_of("STREAM-VAR STREAM=MIDDLE VARIABLE=TEMP"),
               testing::HasSubstr("YOU ARE VARYING A VARIABLE OF AN INTERMEDIATE STREAM"));
   passing = mixer;
+  asked.clear();
   EXPECT_EQ(warnings_of("STREAM-VAR STREAM=MIDDLE VARIABLE=TEMP"), "");
+  // The walk ends at the feed, and the engine is asked about blocks only, never about the 0 beyond it.
+  EXPECT_THAT(asked, testing::ElementsAre(mixer));
 
   // A recycle through blocks that pass streams on ends the walk upstream.
   connect(feed, heater, mixer);

@@ -227,6 +227,11 @@ TEST_F(ObjectVariables, ALegacyBlockHoldsItsElementsFromTheFirstReal) {
   const Resolved fourth = resolve("LEGACY BLOCK=L1 ELEMENT=4");
   EXPECT_EQ(std::tuple(fourth.error, fourth.area, fourth.offset), std::tuple(0, 2, 3));
   EXPECT_EQ(resolve("LEGACY BLOCK=L1").offset, 0);
+  // A row whose position is that of a real holds no integer there, so it names no element.
+  const Paragraph paragraph = read("DEFINE\n VARY LEGACY BLOCK=L1 ELEMENT=4");
+  Sentence{paragraph.first_sentence()}.position(2) = -1;
+  const Resolved unplaced = resolve_description(paragraph.first_sentence());
+  EXPECT_EQ(std::tuple(unplaced.error, unplaced.offset), std::tuple(0, 0)) << message_text();
   for (const auto& [text, number, phrase] :
        {std::tuple{"LEGACY BLOCK=L1 ELEMENT=6", 9, "ELEMENT: \" 6\" IS GREATER THAN MAXIMUM ( 5)."},
         {"LEGACY BLOCK=L1 ELEMENT=-1", 9, "IS LESS THAN MINIMUM ( 1)."},
@@ -267,6 +272,20 @@ TEST_F(ObjectVariables, AUnitsCodeGivesTheTypeAndPerhapsTheUnit) {
   // GETAB fills the label record with the label of the unit it finds.
   EXPECT_EQ(Record{global.units_label_record}.field<UnitLabel>(0), UnitLabel{"PSI"});
   EXPECT_THAT(Record{global.units_label_record}.words(4, 4), testing::Each(kBlankWord));
+
+  // The object may name its unit in a record of two words.
+  const Record unit_name = store(Name{"BAR"}.words);
+  Record{coded}.word(14) = unit_name.id();
+  const Resolved named = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(named.units_type, named.unit_index, named.factor), std::tuple(kPressure, 3, 1e5));
+  Record{coded}.word(14) = 0;
+  release(unit_name.id());
+
+  // A negative code is a units type that no units set has a row for.
+  code.word(0) = -kPressure;
+  const Resolved negative = resolve("CODED CODED=CODED OWNER=OWNER");
+  EXPECT_EQ(std::tuple(negative.error, negative.units_type, negative.unit_index, negative.factor),
+            std::tuple(0, -kPressure, 0, 1.0));
 
   // A code of 0 gives no units: a unit that the description names and GETAB does not know stays the label.
   code.word(0) = 0;
@@ -361,12 +380,16 @@ TEST_F(ObjectVariables, ASensorVariableIsAnEntryOfItsInputOrResults) {
   const Resolved result = resolve("SENSOR SENSOR=X1 SENTENCE=RESULTS VARIABLE=TEMP");
   EXPECT_EQ(std::tuple(result.offset, result.result_flag), std::tuple(1 - 2 + 200, 2));
   EXPECT_EQ(resolve("SENSOR SENSOR=X1 VARIABLE=NOISE").offset, 3 - 2 + 200);
+  // A count beyond the list's record searches only the entries it holds.
+  sensor.word(35) = 4;
+  expect_rejected("SENSOR SENSOR=X1 VARIABLE=WIND",
+                  IsMessage("GETADD", 37, Severity::error, "VARIABLE WIND IN SENSOR X1 CANNOT BE FOUND."));
+  sensor.word(35) = 3;
 
   // A list named by the sentence is searched as entered; a sentence that names no list finds nothing.
   for (const char* sentence : {"INPUT", "LIMITS"}) {
-    EXPECT_EQ(resolve(std::string{"SENSOR SENSOR=X1 SENTENCE="} + sentence + " VARIABLE=TEMP").error, 1);
-    EXPECT_THAT(messages().back(),
-                IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
+    expect_rejected(std::string{"SENSOR SENSOR=X1 SENTENCE="} + sentence + " VARIABLE=TEMP EO-NAME=X1.TEMP",
+                    IsMessage("GETADD", 37, Severity::error, "VARIABLE TEMP IN SENSOR X1 CANNOT BE FOUND."));
   }
   for (const Word record : Record{sensor.word(30)}.words()) release(record);
   for (const Word record : Record{sensor.word(31)}.words()) release(record);
@@ -437,6 +460,8 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
   const Resolved second = resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=2");
   ASSERT_EQ(second.error, 0) << message_text();
   EXPECT_EQ(std::pair(second.area, second.offset), std::pair(Word{2}, Word{1 + 5 - 3 + 2}));
+  // The unit and its stream number are no IDs: the record that names the variable leaves its IDs blank.
+  EXPECT_THAT(Record{second.units_label_record}.words(8, 6), testing::Each(kBlankWord));
   EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2").offset, 3 + 5 - 3 + 1);
   for (const auto& [text, number] : {std::pair{"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T2 STREAM=2", 9},
                                      {"SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 STREAM=0", 9},
@@ -446,10 +471,10 @@ TEST_F(ObjectVariables, ASteamSystemUnitHasItsStreamsInARow) {
     EXPECT_THAT(messages().back(), IsMessage("GENVAR", number, Severity::error)) << text;
   }
 
+  // A block that is not listed is rejected, and the name and description it gives are not made.
   systems.word(0) = 0;
-  EXPECT_EQ(resolve("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1").error, 1);
-  EXPECT_THAT(messages().back(),
-              IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
+  expect_rejected("STEAMVAR BLOCK=SS1 SENTENCE=OUTLETS VARIABLE=FLOW UNIT=T1 EO-NAME=SS1.FLOW DESCRIPTION=F",
+                  IsMessage("GETADD", 20, Severity::severe, "BLOCK: \"SS1 \" IS NOT AN STEAM SYSTEM BLOCK."));
 }
 
 TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {

@@ -81,6 +81,40 @@ TEST_F(PropertyParameters, AComponentsElementIsFoundByArithmetic) {
   EXPECT_EQ(unpack(std::span{label}.subspan(17, 3)), "ELEMENT    2");
 }
 
+TEST_F(PropertyParameters, TheCommonTailNamesAnElementForEquationOrientedUse) {
+  Description description = parameter(51, "PLXANT").name(2, "C4").integer(4, 2).text(6, "PLX.C4.2");
+  const Resolved r = resolve(description.make());
+  ASSERT_EQ(r.error, 0) << message_text();
+  ASSERT_NE(r.eo_name, 0);
+  const Record name{r.eo_name};
+  ASSERT_EQ(name.size(), 5 + 2);
+  EXPECT_EQ(std::pair(name.word(0), name.word(4)), std::pair(Word{0}, Word{1}));
+  EXPECT_EQ(unpack(name.words(5, 2)), "PLX.C4.2");
+  release(r.object);
+  r.release();
+  description.release();
+}
+
+TEST_F(PropertyParameters, AGroupPairIsLabelledGroupAndGroup2) {
+  testing_variables::define_variable_types(
+      {{62, {"PARAM", "GROUP1", "GROUP2", "DATA-SET", "ELEMENT", "LABEL"}}});
+  standin::declare_groups({"CH3", "OH"});
+  add(4, "GMUFQ", 1, 6);
+  std::vector<Word> label;
+  const Resolved pair = resolved(parameter(62, "GMUFQ").name(2, "OH").name(3, "CH3"), &label);
+  ASSERT_EQ(pair.error, 0) << message_text();
+  ASSERT_EQ(label.size(), 25U);
+  EXPECT_EQ(unpack(std::span{label}.first(5)), "GROUP PARAMETER     ");
+  EXPECT_EQ(unpack(std::span{label}.subspan(12, 5)), "GROUP       OH      ");
+  EXPECT_EQ(unpack(std::span{label}.subspan(17, 5)), "GROUP2      CH3     ");
+  EXPECT_EQ(unpack(std::span{label}.subspan(22, 3)), "ELEMENT    1");
+
+  // The message for a missing first group numbers it, since a second one is wanted.
+  EXPECT_EQ(resolved(parameter(62, "GMUFQ")).error, 1);
+  EXPECT_THAT(messages().back(),
+              IsMessage("GETADD", 23, Severity::severe, "VALUE FOR \"GROUP1 \" IS REQUIRED."));
+}
+
 TEST_F(PropertyParameters, APairIsStoredBothWaysAndABinaryCodeJoinsThem) {
   const Resolved plain =
       resolved(parameter(53, "NRTL").name(2, "C4").name(3, "C7").integer(4, 2).integer(5, 2));
@@ -110,6 +144,10 @@ TEST_F(PropertyParameters, ABinaryOffsetAboveTheLimitIsRejected) {
   EXPECT_EQ(result.error, 1);
   EXPECT_THAT(messages().back(),
               IsMessage("GETADD", 21, Severity::error, "offset ( 40000) is above the upper limit"));
+  // Its first line would take 85 columns, so what does not fit goes on in a line of its own.
+  EXPECT_THAT(messages().back().lines,
+              ElementsAre("      Calculated binary parameter offset (   40000) is above the upper limit",
+                          "      (39999).", "      Contact customer support."));
   beyond.release();
 }
 
@@ -154,8 +192,10 @@ TEST_F(PropertyParameters, FaultsAreRejectedAndLeaveNothingBehind) {
   } cases[] = {
       {parameter(51, "VISC").name(2, "C1"), 22, "PROPERTY NAME \"VISC \" IS NOT REQUIRED"},
       {parameter(51, "PLXANT"), 23, "VALUE FOR \"COMPONENT \" IS REQUIRED."},
+      {parameter(51, "PLXANT").name(2, no_id()), 23, "VALUE FOR \"COMPONENT \" IS REQUIRED."},
       {parameter(51, "PLXANT").name(2, "WATER"), 24, "\"WATER \" IS AN INVALID COMPONENT ID."},
       {parameter(53, "NRTL").name(2, "C1"), 25, "\"COMPONENT2 \""},
+      {parameter(53, "NRTL").name(2, "C1").name(3, no_id()), 25, "\"COMPONENT2 \""},
       {parameter(53, "NRTL").name(2, "C1").name(3, "C11"), 26, "\"C11 \" IS AN INVALID COMPONENT ID."},
       {parameter(55, "NRTL").name(2, "C1").name(3, "C2"), 27, "VALUE FOR \"COMPONENT3 \" IS REQUIRED."},
       {parameter(55, "NRTL").name(2, "C1").name(3, "C2").name(4, "C0"), 28,

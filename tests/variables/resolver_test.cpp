@@ -1,3 +1,4 @@
+#include "descriptions.h"
 #include "platform/message_service.h"
 #include "variables/variables_fixture.h"
 
@@ -10,6 +11,7 @@ class Resolver : public VariablesTest {
   Resolver() {
     define_type(16, "NOTHING", {{.keyword = "OBJECT", .type = DataType::block}});
     define_type(64, "CUSTRXN", {{.keyword = "OBJECT", .type = DataType::block}});
+    define_type(22, "UTILVAR", {name_row("UTILITY")});
     standin::add_object("B1", HDKIND::block, block);
   }
 
@@ -74,6 +76,23 @@ TEST_F(Resolver, AGivenObjectMustBeARecord) {
   EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT INFORMATION"));
 }
 
+TEST_F(Resolver, AnObjectOfTheMissingMarkerIsNotGiven) {
+  // Whole streams, stream values, component flows and blocks all read their object from row 1.
+  for (const Word type : {1, 3, 4, 14}) {
+    testing_variables::Description description{type};
+    const Word id = description.integer(1, imiss()).make();
+    take_messages();
+    EXPECT_EQ(resolve_description(id).error, 1) << type;
+    EXPECT_EQ(resolve_description(id, 0, {.type = type, .object = imiss()}).error, 1) << type;
+    ASSERT_EQ(messages().size(), 2) << type;
+    EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe,
+                                             "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE. VARIABLE "
+                                             "DEFINITION IGNORED."));
+    description.release();
+  }
+  EXPECT_EQ(standin::pushed_levels(), 0);
+}
+
 TEST_F(Resolver, Type64IsResolvedAs50) {
   EXPECT_EQ(resolve_in_mode_0(64).type, 50);
   EXPECT_EQ(resolve("CUSTRXN OBJECT=B1").type, 50);
@@ -95,6 +114,18 @@ TEST_F(Resolver, TheClosingLineIsPrintedWhenTheMessageIsDeclined) {
   // Indented like every other line of the message.
   EXPECT_EQ(trimmed(std::string_view{DMS_ERROUT[1], std::size(DMS_ERROUT[1])}),
             "      VARIABLE DEFINITION IGNORED.");
+
+  // The line that names a missing keyword is written too, and the closing line after it; the first line
+  // is not.
+  assign(DMS_ERROUT[0], "BEFORE");
+  EXPECT_EQ(resolve("UTILVAR").error, 1);
+  EXPECT_TRUE(messages().empty());
+  const auto buffer_line = [](Word number) {
+    return trimmed(std::string_view{DMS_ERROUT[number], std::size(DMS_ERROUT[number])});
+  };
+  EXPECT_EQ(buffer_line(0), "BEFORE");
+  EXPECT_EQ(buffer_line(1), "      VALUE FOR \"UTILITY     \" IS REQUIRED.");
+  EXPECT_EQ(buffer_line(2), "      VARIABLE DEFINITION IGNORED.");
 }
 
 }  // namespace

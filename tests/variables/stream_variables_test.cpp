@@ -250,6 +250,16 @@ TEST_F(StreamVariables, ComponentAttributesAreFoundAfterTheState) {
   EXPECT_EQ(vm.units_type, kMassFlow);
   const Resolved first = resolve("COMPATEL STREAM=S1 COMPONENT=POLYMER ATTRIBUTE=MOMENTS");
   EXPECT_EQ(value_at(first), values(1).component_attributes(2)[0]);
+  // An element row that holds the integer marker or the no-ID value names no element either.
+  for (const Word marker : {imiss(), no_id().words[0]}) {
+    const Paragraph paragraph =
+        read("DEFINE\n VARY COMPATEL STREAM=S1 COMPONENT=POLYMER ATTRIBUTE=MOMENTS ELEMENT=2");
+    Sentence{paragraph.first_sentence()}.value(5) = marker;
+    const Resolved unnamed = resolve_description(paragraph.first_sentence());
+    ASSERT_EQ(unnamed.error, 0) << message_text();
+    EXPECT_EQ(unnamed.offset, first.offset) << marker;
+    unnamed.release();
+  }
 
   // Each element has the unit of its own type: ratio, ratio, mass flow and temperature. A ratio stays one.
   standin::use_units_set("ENG");
