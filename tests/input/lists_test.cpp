@@ -127,7 +127,8 @@ TEST_F(Lists, AConnectedStreamMayLieOneLevelDown) {
     Word stream = -2;
     Word level = -2;
     IU_CNNSTR(top_level(), text, word_count, name.words.data(), stream, level, each.report);
-    EXPECT_EQ(std::tuple(name, word_count, stream, level), std::tuple(each.name, each.word_count, each.stream, each.level));
+    EXPECT_EQ(std::tuple(name, word_count, stream, level),
+              std::tuple(each.name, each.word_count, each.stream, each.level));
     EXPECT_EQ(message_numbers(), each.message_numbers);
     messages().clear();
   }
