@@ -100,6 +100,7 @@ TEST_F(Lists, AConnectedStreamMayLieOneLevelDown) {
   const Word plant = standin::add_level("H1");
   standin::add_level("INNER", plant);
   const Word feed_stream = standin::add_object("S1", HDKIND::stream, allocate(8).id(), plant);
+  const Word long_stream = standin::add_object("LONGSTRE", HDKIND::stream, allocate(8).id(), plant);
 
   struct Case {
     std::string path;
@@ -107,6 +108,7 @@ TEST_F(Lists, AConnectedStreamMayLieOneLevelDown) {
     Name name;
     Word stream, level;
     std::vector<Word> message_numbers;
+    Word word_count = 1;
   };
   for (const Case& each : std::vector<Case>{{"S1", 1, "S1", feed_stream, 0, {}},
                                             {"S2", 1, "S2", 0, 0, {}},
@@ -114,7 +116,9 @@ TEST_F(Lists, AConnectedStreamMayLieOneLevelDown) {
                                             {"H1.S2", 0, "S2", 0, plant, {}},
                                             {"H1.S2", 1, "S2", 0, plant, {2}},
                                             {"H1.B.C", 1, "B.C", 0, plant, {1}},
-                                            {"INNER.S1", 0, "S1", 0, -1, {3}}}) {
+                                            {"INNER.S1", 0, "S1", 0, -1, {3}},
+                                            // The level's stream is named by its first 8 characters.
+                                            {"H1.LONGSTREAM", 1, "LONGSTRE", long_stream, plant, {}, 2}}) {
     SCOPED_TRACE(each.path);
     Word text = 0;
     DMS_CS2NBS(each.path.data(), text, each.path.size());
@@ -123,7 +127,8 @@ TEST_F(Lists, AConnectedStreamMayLieOneLevelDown) {
     Word stream = -2;
     Word level = -2;
     IU_CNNSTR(top_level(), text, word_count, name.words.data(), stream, level, each.report);
-    EXPECT_EQ(std::tuple(name, word_count, stream, level), std::tuple(each.name, 1, each.stream, each.level));
+    EXPECT_EQ(std::tuple(name, word_count, stream, level),
+              std::tuple(each.name, each.word_count, each.stream, each.level));
     EXPECT_EQ(message_numbers(), each.message_numbers);
     messages().clear();
   }

@@ -53,6 +53,8 @@ TEST_F(SizeDistribution, MassGoesByTheOverlapOfIntervals) {
       // The range is that of the first and the last interval with mass, counted from their own ends.
       {{0, 1, 2}, {0.5, 0.5}, {0.5, 1.5}, {0.5}, 1, {1, 2, 3}},
       {{0, 1, 2, 3, 4}, {1e-6, 0.6, 0.4 - 2e-6, 1e-6}, {0.5, 3}, {1 - 1.5e-6}, 0, {}},
+      // Without mass anywhere no end lies outside the target.
+      {{0, 1, 2}, {0, 1e-5}, {0.5, 1.5}, {0.5e-5}, 1, {3}},
       // A source interval below the target gives it nothing, not less than nothing.
       {{0, 1, 2}, {0.5, 0.5}, {1.5, 2}, {0.25}, 1, {1, 3}},
       // An interval of no width goes whole to the target interval that holds it.

@@ -130,12 +130,21 @@ TEST_F(StartUp, EachRowOfTheAfterInputListIsReadWhenItsTurnComes) {
          release(blocker.id());
        },
        {"model 51", "model 52"}},
+      // The rows are counted once, before the first routine runs.
+      {{61, 62},
+       [](const Table<>& list) {
+         std::vector<Word> starts(list.column_count());
+         std::vector<Word> widths(starts.size());
+         DMS_ADTOTB(list.id(), 1, starts.data(), widths.data());
+         Table<>{list.id()}[3].cell(1) = 63;
+       },
+       {"model 61", "model 62"}},
   };
   for (const Case& c : cases) {
     std::vector<standin::Row> rows;
     for (const Word model : c.models) rows.push_back({{1, model}});
     const Word list = standin::define_table(100, {1, 1}, rows);
-    for (const Word model : {31, 32, 33, 41, 42, 43, 51, 52}) {
+    for (const Word model : {31, 32, 33, 41, 42, 43, 51, 52, 61, 62, 63}) {
       standin::provide_model_routine(1, model, [model, list, &c](standin::Slots) {
         standin::note_call("model " + std::to_string(model));
         if (model == c.models.front()) c.first_routine(Table<>{list});

@@ -145,6 +145,21 @@ TEST_F(SentenceTables, AnUnknownModelOrKindIsReportedEveryTime) {
   take_messages();
 }
 
+TEST_F(SentenceTables, AnEconomicEvaluationNotFoundKeepsItsNameAndTheSavedRow) {
+  tables().block_models() = define_models(5);
+  standin::define_table(kModels + 1, {3, 1}, {{{1, "PLAIN"}}});
+  system_definition().word(108) = kModels + 1;
+  request(-1, "WARMER");
+  ASSERT_EQ(IU_SKWSAV[7], 2);
+
+  // This kind never answers with a row, after a failed search either.
+  EXPECT_EQ(request(-7, "COOLER"), 1);
+  EXPECT_EQ(first_, Name{"COOLER"});
+  EXPECT_EQ(IU_SKWSAV[7], 2);
+  EXPECT_THAT(message_numbers(), ElementsAre(1));
+  take_messages();
+}
+
 TEST_F(SentenceTables, CommonRowsWithFewerColumnsLeaveTheRestEmpty) {
   tables().block_models() = define_models(5);
   standin::define_table(kCommon + 3, {3}, {{{1, "OPTIONS"}}});
