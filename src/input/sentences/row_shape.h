@@ -57,11 +57,8 @@ struct RowShape {
 
 using RowShapes = std::vector<RowShape>;
 
-/// The rows of a keyword table that is known by its ID or its code; none for 0.
-inline RowShapes shapes_of(Word table_id_or_code) {
-  if (table_id_or_code == 0) return {};
-  const TKWTable table =
-      is_record_id(table_id_or_code) ? TKWTable{table_id_or_code} : read_table<TKWTable>(table_id_or_code);
+/// The rows of a keyword table.
+inline RowShapes shapes_of(const TKWTable& table) {
   std::vector<Word> layout(2 * table.column_count());
   DMS_DECODE(table.id(), layout.data(), layout.data() + table.column_count());
 
@@ -73,6 +70,14 @@ inline RowShapes shapes_of(Word table_id_or_code) {
     shapes.push_back({row, cell(kFirstType), cell(kSecondType), cell(kPairsFlag) == 1, cell(kListFlag) == 1});
   }
   return shapes;
+}
+
+/// The rows of a keyword table that is known by its ID or its code; none for 0. A table read by its code is
+/// the engine's copy, and goes back at once.
+inline RowShapes shapes_of(Word table_id_or_code) {
+  if (table_id_or_code == 0) return {};
+  if (is_record_id(table_id_or_code)) return shapes_of(TKWTable{table_id_or_code});
+  return shapes_of(Borrowed<TKWTable>{table_id_or_code});
 }
 
 /// Frees the records named by `count` values of a row that owns records.

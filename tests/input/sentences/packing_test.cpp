@@ -282,5 +282,35 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
   }
 }
 
+// An engine may hand out a copy of a table at each read, which the reader gives back.
+TEST_F(PackingTest, PackingAndReleaseGiveBackATableReadByItsCode) {
+  const auto listing = [](bool codes, const Paragraph& paragraph) {
+    Word place = 0;
+    for (const Sentence sentence : paragraph.sentences()) {
+      const Word code = current_sentences()[sentence.number()].keyword_table();
+      paragraph.keyword_table(++place) = codes ? code : read_table(code).id();
+    }
+    return paragraph;
+  };
+  // Released, the paragraph would give back its codes too, which the stand-in could take for slots.
+  const auto listing_codes = std::bind_front(listing, true);
+  const auto listing_ids = std::bind_front(listing, false);
+
+  const Paragraph folded = listing_codes(read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A NOTE=X"));
+  EXPECT_THAT(tables_kept_by([&] { IU_PACKS0(folded.location()); }), IsEmpty());
+  EXPECT_EQ(folded.sentence_count(), 1);
+  listing_ids(folded);
+
+  const Paragraph packed = listing_codes(read_as_entered("P\n TABLED 1 NOTE=X\n TABLED 2"));
+  parser().sentences_to_pack() = 2;
+  EXPECT_THAT(tables_kept_by([&] { IU_PAKSEN(packed.id()); }), IsEmpty());
+  const Sentence sentence{packed.first_sentence()};
+  ASSERT_EQ(sentence.entry_count(), 2);
+  EXPECT_THAT(tables_kept_by([&] { IU_FRESNT(sentence.id(), packed.keyword_table(1)); }), IsEmpty());
+  packed.sentence_count() = 0;
+  packed.first_sentence() = packed.last_sentence() = 0;
+  std::ranges::fill(words_of(packed.table_list()), 0);
+}
+
 }  // namespace
 }  // namespace flowdeck
