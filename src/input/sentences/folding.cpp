@@ -28,7 +28,7 @@ bool can_store(const RowShape& row, const Reporter& reporter) {
 
 void discard(const Sentence& sentence, const RowShape& row) {
   if (!sentence.has(row.number)) return;
-  if (row.owns_records()) release_owned(row, &sentence.value(row.number), sentence.count(row.number));
+  if (row.owns_records()) release_entered(row, &sentence.value(row.number), sentence.count(row.number));
   sentence.count(row.number) = 0;
 }
 

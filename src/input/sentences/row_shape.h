@@ -80,12 +80,16 @@ inline RowShapes shapes_of(Word table_id_or_code) {
   return shapes_of(Borrowed<TKWTable>{table_id_or_code});
 }
 
-/// Frees the records named by `count` values of a row that owns records.
-inline void release_owned(const RowShape& row, const Word* values, Word count) {
-  const Word stride = row.paired ? 1 + std::max<Word>(width_of(row.second()), 1) : 1;
+/// Frees the records named by `count` values that lie `stride` words apart, each by its first word.
+inline void release_owned(const Word* values, Word count, Word stride) {
   for (Word k = 0; k < count; ++k) {
     if (is_record_id(values[k * stride])) release(values[k * stride]);
   }
+}
+
+/// The same for a row as entered, where a paired value that begins with a record takes two words.
+inline void release_entered(const RowShape& row, const Word* values, Word count) {
+  release_owned(values, count, row.paired ? 2 : 1);
 }
 
 }  // namespace flowdeck

@@ -71,7 +71,7 @@ Word integer_vector(Entered sentences, const RowShape& row) {
     const std::span<const Word> value = count > 0 ? integers_of(sentence, row, 1) : std::span{empty};
     entry = std::ranges::copy(value, entry).out;
     // An entry has room for the first value only.
-    if (row.owns_records()) release_owned(row, value.data() + value.size(), count - 1);
+    if (row.owns_records()) release_entered(row, value.data() + value.size(), count - 1);
   }
   return vector.id();
 }

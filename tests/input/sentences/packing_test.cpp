@@ -1,3 +1,4 @@
+#include "input/sentences/sentence_values.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -310,6 +311,22 @@ TEST_F(PackingTest, PackingAndReleaseGiveBackATableReadByItsCode) {
   packed.sentence_count() = 0;
   packed.first_sentence() = packed.last_sentence() = 0;
   std::ranges::fill(words_of(packed.table_list()), 0);
+}
+
+// Only a faulty table pairs a record with a name. An entered value of such a row still takes two words.
+TEST_F(PackingTest, ReleaseFindsARecordInTheFirstWordOfEachPairEntered) {
+  const Word table =
+      standin::define_keywords(900, {{"NOTES", DataType::text_record, code_of(DataType::name), 1}});
+  const Word first = allocate(1).id();
+  const Word second = allocate(1).id();
+  const auto sentence = allocate<Sentence>(Sentence::size_for(1));
+  SentenceValues values{sentence, no_leading_ids()};
+  values.set(1, 2, std::vector<Word>{first, 17, second, 19});
+  values.finish();
+
+  IU_FRESNT(sentence.id(), table);
+  EXPECT_FALSE(is_live(first));
+  EXPECT_FALSE(is_live(second));
 }
 
 }  // namespace
