@@ -28,7 +28,7 @@ bool can_pack(const RowShapes& rows) {
 
 // The words of a row's first `count` values.
 std::span<Word> integers_of(const Sentence& sentence, const RowShape& row, Word count) {
-  return sentence.integers().words(sentence.position(row.number), count * row.width());
+  return sentence.integers().words(std::abs(sentence.position(row.number)), count * row.width());
 }
 
 std::span<Real> reals_of(const Sentence& sentence, const RowShape& row, Word count) {

@@ -289,6 +289,22 @@ TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
 }
 
+// The parser may store a position with either sign; the row's type says which record holds the values.
+TEST_F(SentenceModes, APlainSentenceReadsAPositionWithoutItsSign) {
+  const host::Sentences sentences{{"S",
+                                   0,
+                                   {{.keyword = "N", .type = DataType::integer},
+                                    {.keyword = "T", .type = DataType::name},
+                                    {.keyword = "L", .type = DataType::integer, .list_flag = 1}}}};
+  const Paragraph paragraph = read(sentences, "S N=9 T=AB L=4 6");
+  const Sentence sentence{paragraph.first_sentence()};
+  for (const Word row : one_to(3)) sentence.position(row) *= -1;
+  Word status = -1;
+  const Results results = calgen(paragraph.id(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(results.integers, ElementsAre(9, text_word("AB"), kBlankWord, 2, 6, 4, 6));
+}
+
 // Without the sentence an array level keeps its size; with no slot at all the block is only sizes and zeros.
 TEST_F(SentenceModes, ASentenceNotEnteredKeepsItsSizesOrDefaults) {
   const auto not_entered = [&](Word mode, const std::vector<Word>& labels) {

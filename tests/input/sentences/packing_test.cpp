@@ -329,5 +329,31 @@ TEST_F(PackingTest, ReleaseFindsARecordInTheFirstWordOfEachPairEntered) {
   EXPECT_FALSE(is_live(second));
 }
 
+// The parser may store a position with either sign; the row's type says which record holds the values.
+TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=5 NOTE=X\n PLAIN B NOTE=Y");
+  const Sentence entered{paragraph.first_sentence()};
+  const Sentence released{entered.next()};
+  for (const Sentence& sentence : {entered, released}) {
+    sentence.position(kCount) *= -1;
+    sentence.position(kNote) *= -1;
+  }
+  const Word note = entered.value(kNote);
+  ASSERT_TRUE(is_live(note));
+
+  // The fixture finds the record of the sentence released if it were missed.
+  IU_FRESNT(released.id(), paragraph.keyword_table(2));
+  entered.next() = 0;
+  paragraph.last_sentence() = entered.id();
+  paragraph.sentence_count() = 1;
+
+  current_sentences()[kPlain].mode() = 1;
+  parser().sentences_to_pack() = 1;
+  IU_PAKSEN(paragraph.id());
+  const Sentence packed{paragraph.first_sentence()};
+  EXPECT_THAT(all(packed.vector(kCount)), ElementsAre(5));
+  EXPECT_THAT(all(packed.vector(kNote)), ElementsAre(note));
+}
+
 }  // namespace
 }  // namespace flowdeck
