@@ -283,6 +283,7 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
   }
 }
 
+
 // An engine may hand out a copy of a table at each read, which the reader gives back.
 TEST_F(PackingTest, PackingAndReleaseGiveBackATableReadByItsCode) {
   const auto listing = [](bool codes, const Paragraph& paragraph) {
@@ -353,6 +354,40 @@ TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
   const Sentence packed{paragraph.first_sentence()};
   EXPECT_THAT(all(packed.vector(kCount)), ElementsAre(5));
   EXPECT_THAT(all(packed.vector(kNote)), ElementsAre(note));
+}
+
+// The parser's count is taken as it stands. Folding looks no further than the count, lowers it by the
+// sentences it takes out, and says that the chain ended early; mode 1 packing packs as many sentences of the
+// chain as await it, but looks for repeats only within the count.
+TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
+  const Paragraph folded = read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A COUNT=2");
+  folded.sentence_count() = 3;
+  IU_PACKS0(folded.location());
+  const Sentence first{folded.first_sentence()};
+  EXPECT_EQ(first.next(), 0);
+  EXPECT_EQ(first.value(kCount), 2);
+  EXPECT_EQ(folded.sentence_count(), 2);
+  EXPECT_EQ(folded.last_sentence(), 0);
+  EXPECT_EQ(Record{folded.table_list()}.size(), 2);
+
+  const Paragraph packed = read_as_entered("P\n TABLED 1\n OTHER A B 3\n OTHER A B 4");
+  packed.sentence_count() = 1;
+  parser().sentences_to_pack() = 3;
+  IU_PAKSEN(packed.id());
+  std::vector<Word> entries;
+  for (const Sentence sentence : Chain<Sentence>{packed.first_sentence()}) {
+    EXPECT_TRUE(sentence.is_packed());
+    entries.push_back(sentence.entry_count());
+  }
+  EXPECT_THAT(entries, ElementsAre(1, 1, 1));
+  EXPECT_EQ(parser().sentences_to_pack(), 0);
+  EXPECT_EQ(packed.sentence_count(), 1);
+  EXPECT_EQ(packed.last_sentence(), Sentence{Sentence{packed.first_sentence()}.next()}.next());
+
+  // Mended, so that the paragraph can be released.
+  packed.sentence_count() = 3;
+  const Word table = read_table(current_sentences()[kOther].keyword_table()).id();
+  for (int more = 0; more < 2; ++more) Record{packed.table_list()}.append(table);
 }
 
 }  // namespace
