@@ -370,6 +370,15 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   EXPECT_EQ(folded.last_sentence(), 0);
   EXPECT_EQ(Record{folded.table_list()}.size(), 2);
 
+  const Paragraph counted = read_as_entered("P\n PLAIN A COUNT=1\n TABLED 5\n PLAIN A COUNT=2");
+  counted.sentence_count() = 2;
+  IU_PACKS0(counted.location());
+  const Sentence kept{counted.first_sentence()};
+  EXPECT_EQ(kept.value(kCount), 1);
+  EXPECT_EQ(counted.sentence_count(), 2);
+  EXPECT_EQ(counted.last_sentence(), kept.next());
+  counted.sentence_count() = 3;
+
   const Paragraph packed = read_as_entered("P\n TABLED 1\n OTHER A B 3\n OTHER A B 4");
   packed.sentence_count() = 1;
   parser().sentences_to_pack() = 3;
