@@ -397,6 +397,17 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   packed.sentence_count() = 3;
   const Word table = read_table(current_sentences()[kOther].keyword_table()).id();
   for (int more = 0; more < 2; ++more) Record{packed.table_list()}.append(table);
+
+  // A sentence beyond the list of tables has nothing to be packed by, and stays as it was.
+  const Paragraph unlisted = read_as_entered("P\n TABLED 1\n OTHER A B 3");
+  unlisted.sentence_count() = 1;
+  Record{unlisted.table_list()}.resize(1);
+  parser().sentences_to_pack() = 2;
+  IU_PAKSEN(unlisted.id());
+  EXPECT_FALSE(Sentence{unlisted.last_sentence()}.is_packed());
+  EXPECT_EQ(parser().sentences_to_pack(), 1);
+  unlisted.sentence_count() = 2;
+  Record{unlisted.table_list()}.append(table);
 }
 
 }  // namespace
