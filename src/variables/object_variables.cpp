@@ -312,8 +312,8 @@ Outcome resolve_controller(Resolution& resolution) {
   const Controller controller{resolution.variable.object};
   const SystemDefinition definition = system_definition();
   const Word code = definition.controller_models();
-  const std::optional<ControllerModels> models =
-      code != 0 ? std::optional{read_table<ControllerModels>(code)} : std::nullopt;
+  std::optional<Borrowed<ControllerModels>> models;
+  if (code != 0) models.emplace(code);
   const Word count = std::min(definition.controller_model_count(), models ? models->count() : 0);
   const Word model = controller.model_number();
   if (model > count || model < 1) return report_unknown_controller_model(model);
