@@ -244,7 +244,7 @@ Word record_models(const Name& name, Word data_set) {
   const Word model_table = system_definition().property_models();
   if (!names_record(models_id) || !names_record(data_sets) || model_table == 0) return 0;
   const ModelList models{models_id};
-  const auto table = read_table<ModelTable>(model_table);
+  const Borrowed<ModelTable> table{model_table};
   std::optional<ParameterUse> use;
   Word place = 0;
   for (Word model = 1; model <= models.count(); ++model) {
@@ -254,9 +254,9 @@ Word record_models(const Name& name, Word data_set) {
       if (table.name(r) == model_name) row = r;
     }
     if (row == 0) continue;
-    const auto parameters = read_table<NameTable>(table.parameters(row));
+    const Borrowed<NameTable> parameters{table.parameters(row)};
     if (!contains(parameters.names(), name)) continue;
-    const auto items = read_table<NameTable>(table.items(row));
+    const Borrowed<NameTable> items{table.items(row)};
     if (!use) {
       use.emplace(data_set, items.count());
       const DataSets sets{data_sets};
