@@ -43,7 +43,7 @@ constexpr std::array<std::pair<Name, Naming>, 3> kNamings{
 Word sentences_of_kind(Word kind) {
   const Word code = system_definition().reaction_models();
   if (code == 0) return 0;
-  const Table<> kinds = read_table<Table<>>(code);
+  const Borrowed<Table<>> kinds{code};
   for (const Word row : one_to(kinds.count())) {
     if (kinds[row].cell(kKindColumn) == kind) return kinds[row].cell(kTableColumn);
   }
