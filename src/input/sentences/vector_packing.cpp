@@ -32,7 +32,7 @@ std::span<Word> integers_of(const Sentence& sentence, const RowShape& row, Word 
 }
 
 std::span<Real> reals_of(const Sentence& sentence, const RowShape& row, Word count) {
-  return sentence.real_values().reals(-sentence.position(row.number), count * row.width());
+  return sentence.real_values().reals(std::abs(sentence.position(row.number)), count * row.width());
 }
 
 Word list_vector(Entered sentences, const RowShape& row) {

@@ -332,12 +332,11 @@ TEST_F(PackingTest, ReleaseFindsARecordInTheFirstWordOfEachPairEntered) {
 
 // The parser may store a position with either sign; the row's type says which record holds the values.
 TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
-  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=5 NOTE=X\n PLAIN B NOTE=Y");
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=5 POINTS=9 SIZE=2.5 NOTE=X\n PLAIN B NOTE=Y");
   const Sentence entered{paragraph.first_sentence()};
   const Sentence released{entered.next()};
   for (const Sentence& sentence : {entered, released}) {
-    sentence.position(kCount) *= -1;
-    sentence.position(kNote) *= -1;
+    for (const Word row : {kCount, kPoints, kNote}) sentence.position(row) *= -1;
   }
   const Word note = entered.value(kNote);
   ASSERT_TRUE(is_live(note));
@@ -353,6 +352,7 @@ TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
   IU_PAKSEN(paragraph.id());
   const Sentence packed{paragraph.first_sentence()};
   EXPECT_THAT(all(packed.vector(kCount)), ElementsAre(5));
+  EXPECT_THAT(all(packed.vector<ValueList>(kPoints)[0].reals()), ElementsAre(9));
   EXPECT_THAT(all(packed.vector(kNote)), ElementsAre(note));
 }
 
