@@ -214,8 +214,8 @@ TEST_F(PropertyParameters, TheModelsThatUseAParameterAreRecorded) {
   glob2().property_models() = models.id();
 
   Resolved used;
-  const std::vector<Word> kept =
-      tables_kept_by([&] { used = resolved(parameter(51, "PLXANT").name(2, "C1").integer(3, 2).integer(4, 1)); });
+  const std::vector<Word> kept = tables_kept_by(
+      [&] { used = resolved(parameter(51, "PLXANT").name(2, "C1").integer(3, 2).integer(4, 1)); });
   // The engine may hand out a copy at each read of its tables, which goes back.
   for (const Word code : {kModelTable, kModelTable + 1, kModelTable + 2, kModelTable + 3, kModelTable + 4}) {
     EXPECT_THAT(kept, testing::Not(testing::Contains(read_table(code).id()))) << code;

@@ -12,7 +12,8 @@ void release_vector(const Sentence& sentence, const RowShape& row) {
   if (vector == 0) return;
   if (row.is_list) {
     for (const ValueList& list : sentence.vector<ValueList>(row.number)) {
-      if (row.owns_records() && list.record != 0) release_owned(list.values().data(), list.count, row.width());
+      if (row.owns_records() && list.record != 0)
+        release_owned(list.values().data(), list.count, row.width());
       release(list.record);
     }
   } else if (row.owns_records()) {

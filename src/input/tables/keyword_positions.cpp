@@ -45,7 +45,8 @@ auto with_keywords_of(Word variable_type, Use use) {
   const Word code = types && types->has(variable_type) ? (*types)[variable_type].keyword_table() : 0;
   if (code == 0) return use(Entries<>{});
   const Borrowed<Table<>> table{code};
-  return use(Entries<>{Columns::of(table).first_cell(kKeywordColumn), table.width(kKeywordColumn), table.count()});
+  return use(
+      Entries<>{Columns::of(table).first_cell(kKeywordColumn), table.width(kKeywordColumn), table.count()});
 }
 
 Word units_row(const Entries<>& keywords) { return row_of(kUnitsKeyword.words, keywords); }
@@ -64,7 +65,8 @@ std::optional<Table<VariableTypeRow>> variable_type_table() {
 
 Word KWPOS(Word variable_type, std::string_view keyword) {
   const Keyword wanted{trimmed(keyword)};
-  return with_keywords_of(variable_type, [&](const Entries<>& keywords) { return row_of(wanted.words, keywords); });
+  return with_keywords_of(variable_type,
+                          [&](const Entries<>& keywords) { return row_of(wanted.words, keywords); });
 }
 
 Word IU_IUOM(const Word& variable_type) noexcept { return with_keywords_of(variable_type, units_row); }

@@ -46,7 +46,7 @@ struct Request {
 
 Word definition_word(Word number) { return number != 0 ? system_definition().word(number) : 0; }
 
-/// Calls `use` with the kind's table of models. The engine keeps some of them; any other is read for the call.
+/// Calls `use` with the kind's table of models. Some are kept; any other is read for the call.
 template <class Use>
 Word with_models_of(ModelKind kind, Use use) {
   const Word code = definition_word(layout_of(kind).models_word);

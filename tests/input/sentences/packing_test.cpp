@@ -283,7 +283,6 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
   }
 }
 
-
 // An engine may hand out a copy of a table at each read, which the reader gives back.
 TEST_F(PackingTest, PackingAndReleaseGiveBackATableReadByItsCode) {
   const auto listing = [](bool codes, const Paragraph& paragraph) {
@@ -332,7 +331,8 @@ TEST_F(PackingTest, ReleaseFindsARecordInTheFirstWordOfEachPairEntered) {
 
 // The parser may store a position with either sign; the row's type says which record holds the values.
 TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
-  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=5 POINTS=9 SIZE=2.5 NOTE=X\n PLAIN B NOTE=Y");
+  const Paragraph paragraph =
+      read_as_entered("P\n PLAIN A COUNT=5 POINTS=9 SIZE=2.5 NOTE=X\n PLAIN B NOTE=Y");
   const Sentence entered{paragraph.first_sentence()};
   const Sentence released{entered.next()};
   for (const Sentence& sentence : {entered, released}) {
