@@ -378,6 +378,7 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   EXPECT_EQ(counted.sentence_count(), 2);
   EXPECT_EQ(counted.last_sentence(), kept.next());
   counted.sentence_count() = 3;
+  Record{counted.table_list()}.append(counted.keyword_table(1));
 
   const Paragraph packed = read_as_entered("P\n TABLED 1\n OTHER A B 3\n OTHER A B 4");
   packed.sentence_count() = 1;
