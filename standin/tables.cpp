@@ -6,6 +6,7 @@
 
 #include "shared/records/sentences.h"
 #include "shared/text.h"
+#include "standin/calls.h"
 #include "standin/fresh.h"
 #include "standin/messages.h"
 #include "standin/store.h"
@@ -188,6 +189,7 @@ void define_label(Word label, Word count) { defined.count_by_label[label] = coun
 void DMS_TREAD(const Word& code, Word& id, Word& location, Word&, Word&) {
   const Record table{table_id(__func__, code)};
   standin::keep_record(table.id());
+  standin::note_call("DMS_TREAD", {code, table.id()});
   id = table.id();
   location = table.location();
 }
@@ -198,7 +200,10 @@ void DMS_TCOPY(const Word& code, Word& id, Word& location, Word&, Word&) {
   location = copy.location();
 }
 
-void DMS_TFREE(const Word& id) { DMS_ATFREE(id); }
+void DMS_TFREE(const Word& id) {
+  standin::note_call("DMS_TFREE", {id});
+  DMS_ATFREE(id);
+}
 
 Word DMS_IKWTXY(const Word& table_location, const Word& row, const Word& column) {
   const CellTable table{At{table_location}};

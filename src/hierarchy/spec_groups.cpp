@@ -62,7 +62,7 @@ enum ChangeKeyword : Word {
 
 /// What the keyword table gives a group whose value was not entered.
 Word default_group_value(Word group_row) {
-  const TKWTable keywords = read_table<TKWTable>(current_sentences()[group_row].keyword_table());
+  const Borrowed<TKWTable> keywords{current_sentences()[group_row].keyword_table()};
   return keywords[kGroupValue].integer_default();
 }
 

@@ -124,7 +124,8 @@ TEST_F(SpecGroupsTest, ChangesJoinEveryGroupOfTheirNameAsCopies) {
                                     store(kFurther[2]).id()};
   add(std::vector<Change>{{"G9", variable}, {"G1", variable, 3, 2.5, further}, {"G2", variable}});
 
-  EXPECT_EQ(process(), 2);
+  // The table read for G2's default goes back.
+  EXPECT_THAT(tables_kept_by([&] { EXPECT_EQ(process(), 2); }), testing::IsEmpty());
   EXPECT_THAT(messages(),
               ElementsAre(IsMessage("SGSMPR", 7, Severity::error,
                                     "NAMES OF SPEC-GROUP SENTENCES MUST BE UNIQUE. SENTENCE G1 HAS "

@@ -1,5 +1,6 @@
 #include "engine_test.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -46,6 +47,18 @@ std::vector<Word> EngineTest::records_left_by(const std::function<void()>& actio
   const std::vector<Word> before = standin::live_record_ids();
   action();
   return records_made_since(before);
+}
+
+std::vector<Word> EngineTest::tables_kept_by(const std::function<void()>& action) {
+  standin::log_calls();
+  action();
+  std::vector<Word> kept;
+  for (const standin::Call& call : standin::calls()) {
+    if (call.name == "DMS_TREAD") kept.push_back(call.words[1]);
+    if (call.name != "DMS_TFREE") continue;
+    if (const auto read = std::ranges::find(kept, call.words[0]); read != kept.end()) kept.erase(read);
+  }
+  return kept;
 }
 
 void EngineTest::feed(std::string_view text, Word level) {

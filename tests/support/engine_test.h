@@ -47,6 +47,8 @@ class EngineTest : public testing::Test {
   static bool is_live(Word id) { return DMS_ISBDNO(id) == 1; }
   /// The records that `action` made and did not free.
   static std::vector<Word> records_left_by(const std::function<void()>& action);
+  /// The tables that `action` read from the engine and did not give back, by ID. It empties the call log.
+  static std::vector<Word> tables_kept_by(const std::function<void()>& action);
 
  protected:
   EngineTest();

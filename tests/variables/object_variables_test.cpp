@@ -490,7 +490,10 @@ TEST_F(ObjectVariables, AControllerModelMustBeInTheTables) {
   controller.word(11) = kDataStart;
   controller.model_number() = 2;
   standin::add_object("C1", HDKIND::block, controller.id());
-  const Resolved tolerance = resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=TOL");
+  Resolved tolerance;
+  const std::vector<Word> kept =
+      tables_kept_by([&] { tolerance = resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=TOL"); });
+  EXPECT_THAT(kept, testing::Not(testing::Contains(read_table(22'000).id())));
   ASSERT_EQ(tolerance.error, 0) << message_text();
   EXPECT_EQ(value_of(tolerance), 0.75);
   EXPECT_EQ(value_of(resolve("CONTROL CONTROL=C1 SENTENCE=SETTINGS VARIABLE=PASSES")), 6);

@@ -253,7 +253,13 @@ TEST_F(PropertyParameters, TheModelsThatUseAParameterAreRecorded) {
                                                 text_word("L"), 0, text_word("RKS"), kBlankWord, 0});
   glob2().property_models() = models.id();
 
-  const Resolved used = resolved(parameter(51, "PLXANT").name(2, "C1").integer(3, 2).integer(4, 1));
+  Resolved used;
+  const std::vector<Word> kept = tables_kept_by(
+      [&] { used = resolved(parameter(51, "PLXANT").name(2, "C1").integer(3, 2).integer(4, 1)); });
+  // The engine may hand out a copy at each read of its tables, which goes back.
+  for (const Word code : {kModelTable, kModelTable + 1, kModelTable + 2, kModelTable + 3, kModelTable + 4}) {
+    EXPECT_THAT(kept, testing::Not(testing::Contains(read_table(code).id()))) << code;
+  }
   EXPECT_EQ(used.second_name.words[0], 1);
   const Record uses{data_sets.parameter_uses()};
   ASSERT_EQ(uses.size(), 1);

@@ -58,7 +58,10 @@ class ReactionVariables : public EngineTest {
 
 TEST_F(ReactionVariables, AReactionIsReadThroughTheTableOfItsKind) {
   const Word power_law = reaction(kPowerLaw);
-  const Resolved rate = resolved(of(50, power_law).text(2, "RATE").text(3, "K"));
+  Resolved rate;
+  const std::vector<Word> kept =
+      tables_kept_by([&] { rate = resolved(of(50, power_law).text(2, "RATE").text(3, "K")); });
+  EXPECT_THAT(kept, testing::Not(testing::Contains(read_table(kReactionKinds).id())));
   EXPECT_EQ(rate.error, 0);
   EXPECT_EQ(rate.object, power_law);
   EXPECT_EQ(rate.area, 2);

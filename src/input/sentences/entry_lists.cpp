@@ -83,10 +83,14 @@ class EntryReader {
 
   Word listed_id(Word index) const { return arrays_.integer(arrays_.integer(entry_.base()) + index); }
 
+  // Packing reads a whole value, however wide the row is, so the ID is followed by the rest of an empty
+  // value rather than by the next row's.
   void set_id(const RowShape& row, Word id) {
-    // Packing reads a whole value, however wide the row is.
-    std::vector<Word> words{arrays_.translated(id, row)};
-    words.resize(std::max<Word>(row.width(), 1), imiss());
+    std::vector<Word> words;
+    append_empty(row.first(), words);
+    append_empty(row.second(), words);
+    if (words.empty()) words.push_back(0);
+    words.front() = arrays_.translated(id, row);
     values_.set(row.number, 1, words);
   }
 

@@ -28,7 +28,7 @@ bool can_store(const RowShape& row, const Reporter& reporter) {
 
 void discard(const Sentence& sentence, const RowShape& row) {
   if (!sentence.has(row.number)) return;
-  if (row.owns_records()) release_owned(row, &sentence.value(row.number), sentence.count(row.number));
+  if (row.owns_records()) release_entered(row, &sentence.value(row.number), sentence.count(row.number));
   sentence.count(row.number) = 0;
 }
 
@@ -43,7 +43,6 @@ void copy_row(const Sentence& source, const RowShape& row, SentenceValues& value
 }
 
 void fold(const Sentence& repeat, const Sentence& first, const RowShapes& rows, const Reporter& reporter) {
-  parser().sentence_keyword() = current_sentences()[repeat.number()].keyword();
   SentenceValues values{first, first.leading_ids()};
   for (const RowShape& row : rows) {
     const bool overridden = repeat.has(row.number);
@@ -73,67 +72,60 @@ class KeptApart {
   std::span<const Word> numbers_;
 };
 
-/// Packing compares each sentence with every later one still in the chain, and leaves the keyword of the last
-/// one it compared where the engine's routines look for the current sentence. Those kept apart are not
-/// compared; one without values is, though it never joins another.
-std::optional<Sentence> last_compared(const std::vector<Sentence>& chain, const std::vector<Repeats>& groups,
-                                      const KeptApart& kept_apart) {
-  const auto places = std::ssize(chain);
-  // Each sentence is compared with the sentences before it up to the one it joins, which takes it out of
-  // the chain; one that stays, with all of them.
-  std::vector<std::ptrdiff_t> reach(chain.size());
-  std::vector<bool> stays(chain.size(), true);
-  for (std::ptrdiff_t place = 0; place < places; ++place) reach[place] = place - 1;
-  for (const Repeats& group : groups) {
-    if (kept_apart(group.sentences.front())) continue;
-    const auto first = static_cast<std::ptrdiff_t>(group.places.front());
-    for (const std::size_t place : group.places) reach[place] = std::min(reach[place], first);
-    for (const std::size_t place : group.places) stays[place] = place == group.places.front();
-  }
-  // The last comparison is made by the last sentence that stays and compares anything.
-  std::ptrdiff_t farthest = -1;
-  for (std::ptrdiff_t place = 0; place < places; ++place) {
-    if (!kept_apart(chain[place])) farthest = std::max(farthest, reach[place]);
-  }
-  std::ptrdiff_t target = farthest;
-  const auto is_target = [&](std::ptrdiff_t place) {
-    return stays[place] && chain[place].integers_id() != 0;
-  };
-  while (target >= 0 && !is_target(target)) --target;
-  if (target < 0) return std::nullopt;
-  for (std::ptrdiff_t place = places; place-- > target + 1;) {
-    if (reach[place] >= target && !kept_apart(chain[place])) return chain[place];
-  }
-  return std::nullopt;
-}
+/// One paragraph on its way through folding. Only the sentences within its count take part, and the
+/// count shrinks as repeats go.
+struct Folding {
+  Paragraph paragraph;
+  KeptApart kept_apart;
+  const Reporter& reporter;
+  Word count = paragraph.sentence_count();
 
-void fold_repeats(const Paragraph& paragraph, std::span<const Word> kept_apart_numbers,
-                  const Reporter& reporter) {
-  if (paragraph.sentence_count() == 0) return;
-  const KeptApart kept_apart{kept_apart_numbers};
-  Regrouping regrouping{paragraph};
-  const auto has_integers = [](const Sentence& sentence) { return sentence.integers_id() != 0; };
-  const std::vector<Repeats> groups = regrouping.groups(has_integers);
-  const auto compared = last_compared(regrouping.chain(), groups, kept_apart);
-  const std::optional<Word> compared_number = compared ? std::optional{compared->number()} : std::nullopt;
-  for (const Repeats& group : groups) {
-    if (group.sentences.size() == 1 || kept_apart(group.sentences.front())) continue;
-    const Sentence& first = group.sentences.front();
-    const RowShapes rows = shapes_of(group.table);
-    for (const Sentence& repeat : std::span{group.sentences}.subspan(1)) fold(repeat, first, rows, reporter);
-    regrouping.replace(group, first);
+  /// Folds into the sentence at `place` every later repeat of it. The engine's routines find the keyword
+  /// of the last sentence compared where they look for the current one.
+  void fold_into(const Sentence& first, Word place) {
+    std::optional<RowShapes> rows;
+    Word* link = &first.next();
+    for (Word later = place + 1; *link != 0 && later <= count;) {
+      const Sentence candidate{*link};
+      if (!kept_apart(candidate)) {
+        parser().sentence_keyword() = current_sentences()[candidate.number()].keyword();
+        if (candidate.integers_id() != 0 && repeats(candidate, first)) {
+          if (!rows) rows = shapes_of(table_at(paragraph, place));
+          take_out(paragraph, *link, later);
+          --count;
+          fold(candidate, first, *rows, reporter);
+          continue;
+        }
+      }
+      link = &candidate.next();
+      ++later;
+    }
   }
-  if (compared_number) parser().sentence_keyword() = current_sentences()[*compared_number].keyword();
-}
+
+  void run() {
+    if (count == 0) return;
+    Word last = 0;
+    Word place = 1;
+    for (Word id = paragraph.first_sentence(); id != 0; id = Sentence{id}.next(), ++place) {
+      const Sentence sentence{id};
+      if (sentence.integers_id() != 0) fold_into(sentence, place);
+      if (place >= count) {
+        last = id;
+        break;
+      }
+    }
+    close(paragraph, count, last);
+  }
+};
 
 }  // namespace
 
 void IU_PACKS0(const Word& paragraph_location) noexcept {
-  fold_repeats(Paragraph{At{paragraph_location}}, {}, kPacks0);
+  Folding{Paragraph{At{paragraph_location}}, KeptApart{{}}, kPacks0}.run();
 }
 
 void IU_PACS0N(const Word& paragraph_location, const Word& count, const Word* kept_apart) noexcept {
-  fold_repeats(Paragraph{At{paragraph_location}}, span_of(kept_apart, count), kPacs0n);
+  Folding{Paragraph{At{paragraph_location}}, KeptApart{span_of(kept_apart, count)}, kPacs0n}.run();
 }
 
 }  // namespace flowdeck

@@ -12,11 +12,12 @@ void release_vector(const Sentence& sentence, const RowShape& row) {
   if (vector == 0) return;
   if (row.is_list) {
     for (const ValueList& list : sentence.vector<ValueList>(row.number)) {
-      if (row.owns_records() && list.record != 0) release_owned(row, list.values().data(), list.count);
+      if (row.owns_records() && list.record != 0)
+        release_owned(list.values().data(), list.count, row.width());
       release(list.record);
     }
   } else if (row.owns_records()) {
-    release_owned(row, Record{vector}.address(), sentence.entry_count());
+    release_owned(Record{vector}.address(), sentence.entry_count(), row.width());
   }
   release(vector);
 }
@@ -26,7 +27,7 @@ void release_sentence(const Sentence& sentence, Word table) {
     if (sentence.is_packed()) {
       release_vector(sentence, row);
     } else if (row.owns_records() && sentence.has(row.number)) {
-      release_owned(row, &sentence.value(row.number), sentence.count(row.number));
+      release_entered(row, &sentence.value(row.number), sentence.count(row.number));
     }
   }
   release_value_records(sentence);

@@ -1,46 +1,24 @@
-/// Finding the sentences of a paragraph that repeat one another, and putting one in their place.
+/// What the two ways of packing share: finding the repeats of a sentence and taking them out of the chain.
 #pragma once
 
-#include <vector>
-
 #include "shared/records/sentences.h"
-#include "shared/scopes.h"
 
 namespace flowdeck {
 
 /// The no-ID value twice for a sentence without integer values.
 LeadingIds entered_ids(const Sentence& sentence);
 
-/// The sentences with one keyword and the same leading IDs, in the order entered.
-struct Repeats {
-  Word table;  ///< The keyword table of the first.
-  std::vector<Sentence> sentences;
-  std::vector<std::size_t> places;  ///< In the chain, from 0.
-};
+/// The same keyword with the same leading IDs.
+bool repeats(const Sentence& later, const Sentence& earlier);
 
-/// A paragraph whose repeats are being joined. At the end of the scope its chain, its count and its list of
-/// tables are brought into line.
-class Regrouping : Scope {
- public:
-  explicit Regrouping(const Paragraph& paragraph);
-  ~Regrouping();
+/// The keyword table of the sentence at `place` in the chain, from 1; 0 for a place beyond the list.
+Word table_at(const Paragraph& paragraph, Word place);
 
-  /// The groups among the sentences that take part, in the order in which they begin.
-  std::vector<Repeats> groups(bool (*takes_part)(const Sentence&)) const;
-  /// The sentences that take part or not, in the order of the chain as it was.
-  std::vector<Sentence> chain() const;
-  /// Puts a sentence where the group began. Freeing the others is up to the caller.
-  void replace(const Repeats& group, const Sentence& joined);
+/// Unlinks the sentence that `link` names, which stands at `place`, and takes its table out of the list. The
+/// sentence itself is left to the caller.
+void take_out(const Paragraph& paragraph, Word& link, Word place);
 
- private:
-  struct Place {
-    Word sentence;  ///< 0 once it has been joined to an earlier one.
-    Word table;
-  };
-
-  Paragraph paragraph_;
-  std::vector<Place> chain_;
-  Word beyond_count_ = 0;  ///< What the last counted sentence links to.
-};
+/// Stores the count and the last sentence, and sizes the list of tables to the count.
+void close(const Paragraph& paragraph, Word count, Word last_sentence);
 
 }  // namespace flowdeck

@@ -57,11 +57,8 @@ struct RowShape {
 
 using RowShapes = std::vector<RowShape>;
 
-/// The rows of a keyword table that is known by its ID or its code; none for 0.
-inline RowShapes shapes_of(Word table_id_or_code) {
-  if (table_id_or_code == 0) return {};
-  const TKWTable table =
-      is_record_id(table_id_or_code) ? TKWTable{table_id_or_code} : read_table<TKWTable>(table_id_or_code);
+/// The rows of a keyword table.
+inline RowShapes shapes_of(const TKWTable& table) {
   std::vector<Word> layout(2 * table.column_count());
   DMS_DECODE(table.id(), layout.data(), layout.data() + table.column_count());
 
@@ -75,12 +72,24 @@ inline RowShapes shapes_of(Word table_id_or_code) {
   return shapes;
 }
 
-/// Frees the records named by `count` values of a row that owns records.
-inline void release_owned(const RowShape& row, const Word* values, Word count) {
-  const Word stride = row.paired ? 1 + std::max<Word>(width_of(row.second()), 1) : 1;
+/// The rows of a keyword table that is known by its ID or its code; none for 0. A table read by its code is
+/// the engine's copy, and goes back at once.
+inline RowShapes shapes_of(Word table_id_or_code) {
+  if (table_id_or_code == 0) return {};
+  if (is_record_id(table_id_or_code)) return shapes_of(TKWTable{table_id_or_code});
+  return shapes_of(Borrowed<TKWTable>{table_id_or_code});
+}
+
+/// Frees the records named by `count` values that lie `stride` words apart, each by its first word.
+inline void release_owned(const Word* values, Word count, Word stride) {
   for (Word k = 0; k < count; ++k) {
     if (is_record_id(values[k * stride])) release(values[k * stride]);
   }
+}
+
+/// The same for a row as entered, where a paired value that begins with a record takes two words.
+inline void release_entered(const RowShape& row, const Word* values, Word count) {
+  release_owned(values, count, row.paired ? 2 : 1);
 }
 
 }  // namespace flowdeck

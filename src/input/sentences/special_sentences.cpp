@@ -18,10 +18,8 @@ class RoutineSentence {
         reporter_(reporting_as) {}
   RoutineSentence(const RoutineSentence&) = delete;
   RoutineSentence& operator=(const RoutineSentence&) = delete;
-  /// The table of an entered sentence goes with its paragraph.
-  ~RoutineSentence() {
-    if (!sentence_) DMS_TFREE(table_.id());
-  }
+  /// The table was read afresh, whether or not the paragraph holds the sentence, and so goes back.
+  ~RoutineSentence() { DMS_TFREE(table_.id()); }
 
   Word row_count() const { return table_.count(); }
 

@@ -28,11 +28,11 @@ bool can_pack(const RowShapes& rows) {
 
 // The words of a row's first `count` values.
 std::span<Word> integers_of(const Sentence& sentence, const RowShape& row, Word count) {
-  return sentence.integers().words(sentence.position(row.number), count * row.width());
+  return sentence.integers().words(std::abs(sentence.position(row.number)), count * row.width());
 }
 
 std::span<Real> reals_of(const Sentence& sentence, const RowShape& row, Word count) {
-  return sentence.real_values().reals(-sentence.position(row.number), count * row.width());
+  return sentence.real_values().reals(std::abs(sentence.position(row.number)), count * row.width());
 }
 
 Word list_vector(Entered sentences, const RowShape& row) {
@@ -71,7 +71,7 @@ Word integer_vector(Entered sentences, const RowShape& row) {
     const std::span<const Word> value = count > 0 ? integers_of(sentence, row, 1) : std::span{empty};
     entry = std::ranges::copy(value, entry).out;
     // An entry has room for the first value only.
-    if (row.owns_records()) release_owned(row, value.data() + value.size(), count - 1);
+    if (row.owns_records()) release_entered(row, value.data() + value.size(), count - 1);
   }
   return vector.id();
 }
@@ -100,19 +100,59 @@ bool awaits_packing(const Sentence& sentence) {
   return !sentence.is_packed() && current_sentences()[sentence.number()].mode() != 0;
 }
 
+/// Takes out of the chain, up to the paragraph's count, the later sentences that `first` at `place` is
+/// packed with.
+std::vector<Sentence> take_group(const Paragraph& paragraph, const Sentence& first, Word place, Word& count) {
+  std::vector<Sentence> group{first};
+  Word* link = &first.next();
+  for (Word later = place + 1; *link != 0 && later <= count;) {
+    const Sentence candidate{*link};
+    if (awaits_packing(candidate) && repeats(candidate, first)) {
+      take_out(paragraph, *link, later);
+      --count;
+      group.push_back(candidate);
+    } else {
+      link = &candidate.next();
+      ++later;
+    }
+  }
+  return group;
+}
+
+Word last_of_chain(const Paragraph& paragraph) {
+  Word last = 0;
+  for (const Sentence sentence : Chain<Sentence>{paragraph.first_sentence()}) last = sentence.id();
+  return last;
+}
+
 }  // namespace
 
-void IU_PAKSEN(const Word& paragraph) noexcept {
-  Regrouping regrouping{Paragraph{paragraph}};
+// The whole chain is walked, for as many sentences as are said to await packing; the repeats of a sentence
+// are looked for within the paragraph's count.
+void IU_PAKSEN(const Word& paragraph_id) noexcept {
+  const Paragraph paragraph{paragraph_id};
   Word& left = parser().sentences_to_pack();
-  if (left == 0) return;
-  for (const Repeats& group : regrouping.groups(awaits_packing)) {
-    const RowShapes rows = shapes_of(group.table);
-    if (!can_pack(rows)) return;
-    regrouping.replace(group, pack(group.sentences, rows));
-    left -= std::ssize(group.sentences);
-    if (left == 0) return;
+  Word count = paragraph.sentence_count();
+  Word* link = &paragraph.first_sentence();
+  for (Word place = 1; left != 0 && *link != 0; ++place) {
+    const Sentence first{*link};
+    // A sentence beyond the list of tables has no rows to pack by.
+    const Word table = table_at(paragraph, place);
+    if (!awaits_packing(first) || table == 0) {
+      link = &first.next();
+      continue;
+    }
+    const RowShapes rows = shapes_of(table);
+    if (!can_pack(rows)) break;
+    const std::vector<Sentence> group = take_group(paragraph, first, place, count);
+    const Word after = first.next();
+    const Sentence packed = pack(group, rows);
+    packed.next() = after;
+    *link = packed.id();
+    link = &packed.next();
+    left -= std::ssize(group);
   }
+  close(paragraph, count, last_of_chain(paragraph));
 }
 
 }  // namespace flowdeck

@@ -97,7 +97,7 @@ Word find_added_keyword(const Keyword& keyword) {
 }
 
 Word find_listed_keyword(const Keyword& keyword, ListChoice choice) {
-  const Word code = read_table<SystemDefinition>(SystemDefinition::kCode).symbol_families();
+  const Word code = Borrowed<SystemDefinition>{SystemDefinition::kCode}.symbol_families();
   if (code == 0) return imiss();
   const Owned directory{read_table<KeywordLists>(code)};
   const Word family = family_of(choice.data_type);

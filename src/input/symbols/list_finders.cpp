@@ -68,7 +68,10 @@ Word find_in_chain(Word first, Word key, const Name& name) {
   return id;
 }
 
-SystemDefinition read_definition() { return read_table<SystemDefinition>(SystemDefinition::kCode); }
+/// Read for one lookup, like every table that a finder reads.
+struct Definition : Borrowed<SystemDefinition> {
+  Definition() : Borrowed(SystemDefinition::kCode) {}
+};
 
 Word find_option_set(const Name& name) {
   const Word holder = glob2().assay_list();
@@ -80,14 +83,12 @@ Word find_option_set(const Name& name) {
 
 Word find_property(const Name& name) {
   Word& copy = glob2().property_names();
-  if (copy <= 0) copy = copy_table(read_definition().property_names()).id();
+  if (copy <= 0) copy = copy_table(Definition{}.property_names()).id();
   if (const Word position = position_of(name, PropertyNames{copy}.entries())) return position;
 
   if (settings().session_mode() == 1 && message_context().interactive() == 0) return 0;
-  const auto further = read_table<ShortNameList>(read_definition().further_property_names());
-  const Word position = position_of(name, further.entries());
-  if (position == 0) release(further.id());
-  return -position;
+  const Owned further{read_table<ShortNameList>(Definition{}.further_property_names())};
+  return -position_of(name, further.entries());
 }
 
 }  // namespace
@@ -132,17 +133,18 @@ void IU_FIASSY(const Name& name, Word& position) noexcept {
 void IU_FIPCOP(const Name& name, Word& value) noexcept { value = find_option_set(name); }
 
 void IU_FIPCPR(const Name& name, Word& position) noexcept {
-  position =
-      position_of(name, read_table<ShortNameList>(read_definition().pseudocomponent_properties()).entries());
+  const Borrowed<ShortNameList> properties{Definition{}.pseudocomponent_properties()};
+  position = position_of(name, properties.entries());
 }
 
 void IU_FIDCVT(const Name& name, Word& position) noexcept {
-  const auto types = read_table<Descriptor>(read_definition().distillation_curve_types());
-  position = types.position_of(name, read_table(types.names_code()));
+  const Borrowed<Descriptor> types{Definition{}.distillation_curve_types()};
+  const Borrowed<> names{types.names_code()};
+  position = types.position_of(name, names);
 }
 
 void IU_FISUBS(const Name& name, Word& position) noexcept {
-  const Owned types{read_table<Descriptor>(read_definition().property_substream_types())};
+  const Owned types{read_table<Descriptor>(Definition{}.property_substream_types())};
   const Owned names{read_table(types.names_code())};
   position = types.position_of(name, names);
 }

@@ -37,14 +37,19 @@ Word row_of(std::span<const Word> key, const Entries<>& cells) {
   return 0;
 }
 
-/// The keywords that describe a variable of one type; none for a type that does not exist.
-Entries<> keywords_of(Word variable_type) {
+/// Calls `use` with the keywords that describe a variable of one type, while their table is read; with none
+/// for a type that does not exist.
+template <class Use>
+auto with_keywords_of(Word variable_type, Use use) {
   const auto types = variable_type_table();
   const Word code = types && types->has(variable_type) ? (*types)[variable_type].keyword_table() : 0;
-  if (code == 0) return {};
-  const auto table = read_table<Table<>>(code);
-  return {Columns::of(table).first_cell(kKeywordColumn), table.width(kKeywordColumn), table.count()};
+  if (code == 0) return use(Entries<>{});
+  const Borrowed<Table<>> table{code};
+  return use(
+      Entries<>{Columns::of(table).first_cell(kKeywordColumn), table.width(kKeywordColumn), table.count()});
 }
+
+Word units_row(const Entries<>& keywords) { return row_of(kUnitsKeyword.words, keywords); }
 
 }  // namespace
 
@@ -55,21 +60,22 @@ std::optional<Table<VariableTypeRow>> variable_type_table() {
     if (code == 0) return std::nullopt;
     id = read_table(code).id();
   }
-  return read_table<Table<VariableTypeRow>>(id);
+  return Table<VariableTypeRow>{id};
 }
 
 Word KWPOS(Word variable_type, std::string_view keyword) {
-  return row_of(Keyword{trimmed(keyword)}.words, keywords_of(variable_type));
+  const Keyword wanted{trimmed(keyword)};
+  return with_keywords_of(variable_type,
+                          [&](const Entries<>& keywords) { return row_of(wanted.words, keywords); });
 }
 
-Word IU_IUOM(const Word& variable_type) noexcept {
-  return row_of(kUnitsKeyword.words, keywords_of(variable_type));
-}
+Word IU_IUOM(const Word& variable_type) noexcept { return with_keywords_of(variable_type, units_row); }
 
-void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units_row) noexcept {
-  const Entries<> keywords = keywords_of(variable_type);
-  keyword_count = keywords.count();
-  units_row = row_of(kUnitsKeyword.words, keywords);
+void IU_VTTKW(const Word& variable_type, Word& keyword_count, Word& units) noexcept {
+  with_keywords_of(variable_type, [&](const Entries<>& keywords) {
+    keyword_count = keywords.count();
+    units = units_row(keywords);
+  });
 }
 
 Word IU_ICKPKW(const Word& keyword) noexcept { return contains(KeywordList{}.keywords(), keyword) ? 1 : 0; }

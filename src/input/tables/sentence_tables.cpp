@@ -46,17 +46,19 @@ struct Request {
 
 Word definition_word(Word number) { return number != 0 ? system_definition().word(number) : 0; }
 
-Table<> models_of(ModelKind kind) {
+/// Calls `use` with the kind's table of models. Some are kept; any other is read for the call.
+template <class Use>
+Word with_models_of(ModelKind kind, Use use) {
   const Word code = definition_word(layout_of(kind).models_word);
   const auto kept_in = [code](Word& id) {
     if (id == 0) id = read_table(code).id();
     return Table<>{id};
   };
   switch (kind) {
-    case ModelKind::block: return Table<>{tables().block_models()};
-    case ModelKind::cost_block: return kept_in(tables().cost_models());
-    case ModelKind::utility: return kept_in(tables().utility_models());
-    default: return read_table<Table<>>(code);
+    case ModelKind::block: return use(Table<>{tables().block_models()});
+    case ModelKind::cost_block: return use(kept_in(tables().cost_models()));
+    case ModelKind::utility: return use(kept_in(tables().utility_models()));
+    default: return use(Borrowed<Table<>>{code});
   }
 }
 
@@ -94,12 +96,13 @@ void load_sentences(const ModelKindLayout& layout, Word own_code) {
 /// Returns the model's row, or 0 after a report.
 Word load_model(const Request& request) {
   const ModelKind kind = request.kind();
+  const auto load_from = [&](const Table<>& models) {
+    const Word row = find_model(models, kind, request.name());
+    if (row > 0) load_sentences(layout_of(kind), models[row].cell(layout_of(kind).sentences_column));
+    return row;
+  };
   if (request.is_valid()) {
-    const Table<> models = models_of(kind);
-    if (const Word row = find_model(models, kind, request.name()); row > 0) {
-      load_sentences(layout_of(kind), models[row].cell(layout_of(kind).sentences_column));
-      return row;
-    }
+    if (const Word row = with_models_of(kind, load_from); row > 0) return row;
   }
   report_unknown_model(request.name(), kind);
   return 0;

@@ -41,13 +41,14 @@ struct Sentence : Link {
   bool has(Word row) const { return count(row) > 0; }
   /// The word of the row's first value: above 0 in the integer record, else negated in the real record.
   Word& position(Word row) const { return word(2 * row + 5); }
+  /// Which record holds the values is the row's type to say, so the sign of the position is not read here.
   template <class T = Word>
   T& value(Word row) const {
-    return integers().field<T>(position(row));
+    return integers().field<T>(std::abs(position(row)));
   }
   template <class T = Word>
   std::span<T> values(Word row) const {
-    return has(row) ? integers().fields<T>(position(row), count(row)) : std::span<T>{};
+    return has(row) ? integers().fields<T>(std::abs(position(row)), count(row)) : std::span<T>{};
   }
   std::span<Real> real_values(Word row) const {
     return has(row) ? real_values().reals(std::abs(position(row)), count(row)) : std::span<Real>{};

@@ -92,5 +92,13 @@ TEST_F(EntryListsTest, ThePeriodSplitsAnElementIntoTwoIdsAndAThirdStaysEmpty) {
   }
 }
 
+// Packing takes a whole value of an ID row, which must not run on into the next row's.
+TEST_F(EntryListsTest, AnIdOfAWideRowIsFollowedByAnEmptyValue) {
+  const Sentence sentence =
+      build({"S", 2, {{"ID", DataType::name}, {"N", DataType::integer}}}, {{1, 0, 1, 1, 5, 0}}, {77});
+  EXPECT_THAT(integers(sentence.vector_id(1)), ElementsAre(5, no_id().words[1]));
+  EXPECT_THAT(integers(sentence.vector_id(2)), ElementsAre(77));
+}
+
 }  // namespace
 }  // namespace flowdeck

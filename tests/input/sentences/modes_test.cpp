@@ -1,6 +1,7 @@
 #include <map>
 
 #include "input/sentences/sentence_values.h"
+#include "input/symbols/semantic_conversion.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -277,16 +278,54 @@ TEST_F(SentenceModes, AKeywordValueAboveItsLimitEndsTheSentenceButTextIsNotCappe
 }
 
 TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
+  const auto limited_to = [](Word limit) {
+    return host::Sentences{{"S",
+                            0,
+                            {{.keyword = "L",
+                              .type = DataType::integer,
+                              .list_flag = 1,
+                              .label = 50'000'000,
+                              .label_argument = limit}}}};
+  };
+  EXPECT_THAT(generate(limited_to(3), "S L=1 2 3 1 2").integers, ElementsAre(3, 3, 1, 2, 3));
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
+
+  // The marker that stands for no limit, as everywhere else.
+  EXPECT_THAT(generate(limited_to(-imiss()), "S L=1 2 3 1 2").integers, ElementsAre(5, 3, 1, 2, 3, 1, 2));
+  EXPECT_THAT(messages(), IsEmpty());
+}
+
+// The parser may store a position with either sign; the row's type says which record holds the values.
+TEST_F(SentenceModes, APlainSentenceReadsAPositionWithoutItsSign) {
   const host::Sentences sentences{{"S",
                                    0,
-                                   {{.keyword = "L",
-                                     .type = DataType::integer,
-                                     .list_flag = 1,
-                                     .label = 50'000'000,
-                                     .label_argument = 3}}}};
-  const Results results = generate(sentences, "S L=1 2 3 1 2");
-  EXPECT_THAT(results.integers, ElementsAre(3, 3, 1, 2, 3));
-  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
+                                   {{.keyword = "N", .type = DataType::integer},
+                                    {.keyword = "T", .type = DataType::name},
+                                    {.keyword = "L", .type = DataType::integer, .list_flag = 1}}}};
+  const Paragraph paragraph = read(sentences, "S N=9 T=AB L=4 6");
+  const Sentence sentence{paragraph.first_sentence()};
+  for (const Word row : one_to(3)) sentence.position(row) *= -1;
+  Word status = -1;
+  const Results results = calgen(paragraph.id(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(results.integers, ElementsAre(9, text_word("AB"), kBlankWord, 2, 6, 4, 6));
+}
+
+// A paragraph that was not named for its subobjects has none, whatever was left from before.
+TEST_F(SentenceModes, TheSetUpForgetsASubobjectSentenceOfNoParagraph) {
+  read({{"SUBOBJECTS", 0, {{.keyword = "N", .type = DataType::integer}}}}, "SUBOBJECTS N=1");
+  subobjects().paragraph() = 0;
+  subobjects().sentence() = 77;
+  std::array<Word, 6> results{};
+  for (const Word phase : {1, 3}) {
+    Word status = -1;
+    IU_GENSEN(phase, status, 0, 0, 0, 0, 0, 0, results[0], results[1], results[2], results[3], results[4],
+              results[5], 0, 0, 0);
+    if (phase == 1) {
+      EXPECT_EQ(subobjects().sentence(), 0);
+    }
+  }
+  release_all(std::vector{results[0], results[3]});
 }
 
 // Without the sentence an array level keeps its size; with no slot at all the block is only sizes and zeros.

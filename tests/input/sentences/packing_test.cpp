@@ -1,3 +1,4 @@
+#include "input/sentences/sentence_values.h"
 #include "support/input_test.h"
 
 namespace flowdeck {
@@ -280,6 +281,134 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
     Word id = paragraph.id();
     IU_FCFI(id);
   }
+}
+
+// An engine may hand out a copy of a table at each read, which the reader gives back.
+TEST_F(PackingTest, PackingAndReleaseGiveBackATableReadByItsCode) {
+  const auto listing = [](bool codes, const Paragraph& paragraph) {
+    Word place = 0;
+    for (const Sentence sentence : paragraph.sentences()) {
+      const Word code = current_sentences()[sentence.number()].keyword_table();
+      paragraph.keyword_table(++place) = codes ? code : read_table(code).id();
+    }
+    return paragraph;
+  };
+  // Released, the paragraph would give back its codes too, which the stand-in could take for slots.
+  const auto listing_codes = std::bind_front(listing, true);
+  const auto listing_ids = std::bind_front(listing, false);
+
+  const Paragraph folded = listing_codes(read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A NOTE=X"));
+  EXPECT_THAT(tables_kept_by([&] { IU_PACKS0(folded.location()); }), IsEmpty());
+  EXPECT_EQ(folded.sentence_count(), 1);
+  listing_ids(folded);
+
+  const Paragraph packed = listing_codes(read_as_entered("P\n TABLED 1 NOTE=X\n TABLED 2"));
+  parser().sentences_to_pack() = 2;
+  EXPECT_THAT(tables_kept_by([&] { IU_PAKSEN(packed.id()); }), IsEmpty());
+  const Sentence sentence{packed.first_sentence()};
+  ASSERT_EQ(sentence.entry_count(), 2);
+  EXPECT_THAT(tables_kept_by([&] { IU_FRESNT(sentence.id(), packed.keyword_table(1)); }), IsEmpty());
+  packed.sentence_count() = 0;
+  packed.first_sentence() = packed.last_sentence() = 0;
+  std::ranges::fill(words_of(packed.table_list()), 0);
+}
+
+// Only a faulty table pairs a record with a name. An entered value of such a row still takes two words.
+TEST_F(PackingTest, ReleaseFindsARecordInTheFirstWordOfEachPairEntered) {
+  const Word table =
+      standin::define_keywords(900, {{"NOTES", DataType::text_record, code_of(DataType::name), 1}});
+  const Word first = allocate(1).id();
+  const Word second = allocate(1).id();
+  const auto sentence = allocate<Sentence>(Sentence::size_for(1));
+  SentenceValues values{sentence, no_leading_ids()};
+  values.set(1, 2, std::vector<Word>{first, 17, second, 19});
+  values.finish();
+
+  IU_FRESNT(sentence.id(), table);
+  EXPECT_FALSE(is_live(first));
+  EXPECT_FALSE(is_live(second));
+}
+
+// The parser may store a position with either sign; the row's type says which record holds the values.
+TEST_F(PackingTest, Mode1PackingAndReleaseReadAPositionWithoutItsSign) {
+  const Paragraph paragraph =
+      read_as_entered("P\n PLAIN A COUNT=5 POINTS=9 SIZE=2.5 NOTE=X\n PLAIN B NOTE=Y");
+  const Sentence entered{paragraph.first_sentence()};
+  const Sentence released{entered.next()};
+  for (const Sentence& sentence : {entered, released}) {
+    for (const Word row : {kCount, kPoints, kNote}) sentence.position(row) *= -1;
+  }
+  const Word note = entered.value(kNote);
+  ASSERT_TRUE(is_live(note));
+
+  // The fixture finds the record of the sentence released if it were missed.
+  IU_FRESNT(released.id(), paragraph.keyword_table(2));
+  entered.next() = 0;
+  paragraph.last_sentence() = entered.id();
+  paragraph.sentence_count() = 1;
+
+  current_sentences()[kPlain].mode() = 1;
+  parser().sentences_to_pack() = 1;
+  IU_PAKSEN(paragraph.id());
+  const Sentence packed{paragraph.first_sentence()};
+  EXPECT_THAT(all(packed.vector(kCount)), ElementsAre(5));
+  EXPECT_THAT(all(packed.vector<ValueList>(kPoints)[0].reals()), ElementsAre(9));
+  EXPECT_THAT(all(packed.vector(kNote)), ElementsAre(note));
+}
+
+// The parser's count is taken as it stands. Folding looks no further than the count, lowers it by the
+// sentences it takes out, and says that the chain ended early; mode 1 packing packs as many sentences of the
+// chain as await it, but looks for repeats only within the count.
+TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
+  const Paragraph folded = read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A COUNT=2");
+  folded.sentence_count() = 3;
+  IU_PACKS0(folded.location());
+  const Sentence first{folded.first_sentence()};
+  EXPECT_EQ(first.next(), 0);
+  EXPECT_EQ(first.value(kCount), 2);
+  EXPECT_EQ(folded.sentence_count(), 2);
+  EXPECT_EQ(folded.last_sentence(), 0);
+  EXPECT_EQ(Record{folded.table_list()}.size(), 2);
+
+  const Paragraph counted = read_as_entered("P\n PLAIN A COUNT=1\n TABLED 5\n PLAIN A COUNT=2");
+  counted.sentence_count() = 2;
+  IU_PACKS0(counted.location());
+  const Sentence kept{counted.first_sentence()};
+  EXPECT_EQ(kept.value(kCount), 1);
+  EXPECT_EQ(counted.sentence_count(), 2);
+  EXPECT_EQ(counted.last_sentence(), kept.next());
+  counted.sentence_count() = 3;
+  Record{counted.table_list()}.append(counted.keyword_table(1));
+
+  const Paragraph packed = read_as_entered("P\n TABLED 1\n OTHER A B 3\n OTHER A B 4");
+  packed.sentence_count() = 1;
+  parser().sentences_to_pack() = 3;
+  IU_PAKSEN(packed.id());
+  std::vector<Word> entries;
+  for (const Sentence sentence : Chain<Sentence>{packed.first_sentence()}) {
+    EXPECT_TRUE(sentence.is_packed());
+    entries.push_back(sentence.entry_count());
+  }
+  EXPECT_THAT(entries, ElementsAre(1, 1, 1));
+  EXPECT_EQ(parser().sentences_to_pack(), 0);
+  EXPECT_EQ(packed.sentence_count(), 1);
+  EXPECT_EQ(packed.last_sentence(), Sentence{Sentence{packed.first_sentence()}.next()}.next());
+
+  // Mended, so that the paragraph can be released.
+  packed.sentence_count() = 3;
+  const Word table = read_table(current_sentences()[kOther].keyword_table()).id();
+  for (int more = 0; more < 2; ++more) Record{packed.table_list()}.append(table);
+
+  // A sentence beyond the list of tables has nothing to be packed by, and stays as it was.
+  const Paragraph unlisted = read_as_entered("P\n TABLED 1\n OTHER A B 3");
+  unlisted.sentence_count() = 1;
+  Record{unlisted.table_list()}.resize(1);
+  parser().sentences_to_pack() = 2;
+  IU_PAKSEN(unlisted.id());
+  EXPECT_FALSE(Sentence{unlisted.last_sentence()}.is_packed());
+  EXPECT_EQ(parser().sentences_to_pack(), 1);
+  unlisted.sentence_count() = 2;
+  Record{unlisted.table_list()}.append(table);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(SpecialSentences, EachRoutineNotEnteredTakesItsDefaultAndAllButOptionalOn
   const Paragraph entered = read_paragraph("SUBROUTINE THIRD=MINE");
   const Record block = allocate(40);
   FlowsheetObject{block.id()}.names_offset() = 10;
-  IU_BSUBPR(entered.location(), kSubroutine, block.location());
+  // The table is read afresh, and goes back even though the paragraph has the sentence.
+  EXPECT_THAT(tables_kept_by([&] { IU_BSUBPR(entered.location(), kSubroutine, block.location()); }),
+              testing::IsEmpty());
   EXPECT_EQ(FlowsheetObject{block.id()}.user_routine(1), Name{"DEF1"});
   EXPECT_EQ(FlowsheetObject{block.id()}.user_routine(2), Name{"DEF2"});
   EXPECT_EQ(FlowsheetObject{block.id()}.user_routine(3), Name{"MINE"});

@@ -219,12 +219,16 @@ TEST_F(Finders, SystemTablesGivePositions) {
   standin::define_record(root.word(123) = 905, name_list({2}, 11, {"RHO", "MU"}));
   root.word(129) = 904;
 
-  EXPECT_EQ(found_by(IU_FIDCVT, "D86"), 2);
-  EXPECT_EQ(found_by(IU_FIDCVT, "BEYOND"), 0);
+  // The engine may hand out a copy at each read, which goes back. The copy of the property names is kept.
+  EXPECT_THAT(tables_kept_by([&] {
+                EXPECT_EQ(found_by(IU_FIDCVT, "D86"), 2);
+                EXPECT_EQ(found_by(IU_FIDCVT, "BEYOND"), 0);
+                EXPECT_EQ(found_by(IU_FIPCPR, "API"), 2);
+                EXPECT_EQ(found_by(IU_FIPROP, "MU"), 2);
+              }),
+              testing::IsEmpty());
   EXPECT_EQ(found_by(IU_FISUBS, "BEYOND"), 3);
-  EXPECT_EQ(found_by(IU_FIPCPR, "API"), 2);
 
-  EXPECT_EQ(found_by(IU_FIPROP, "MU"), 2);
   expect_no_records_left();  // The property names are copied only once.
   EXPECT_EQ(found_by(IU_FIPROP, "API"), -2);
   EXPECT_EQ(found_by(IU_FIPROP, "OTHER"), 0);

@@ -149,7 +149,9 @@ TEST_F(SymbolLookup, ListedKeywordsGiveANumberAPositionOrAValue) {
   added.back() = "LATE";
   glob2().added_symbols() = store(name_list({}, 2, added)).id();
 
-  EXPECT_EQ(look_up(50, "YES", 4), 1);
+  // The engine may hand out a copy of its system definition at each read, which goes back.
+  const std::vector<Word> kept = tables_kept_by([&] { EXPECT_EQ(look_up(50, "YES", 4), 1); });
+  EXPECT_THAT(kept, testing::Not(testing::Contains(system_definition().id())));
   EXPECT_EQ(look_up(50, "YES", 204), 12);
   EXPECT_EQ(look_up(55, "YES", 101), 11);
   EXPECT_EQ(look_up(59, "YES", 101), 11);

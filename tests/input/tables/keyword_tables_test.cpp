@@ -125,15 +125,21 @@ TEST_F(KeywordTables, AnInvalidCodeLeavesTheResultAlone) {
   }
 }
 
+// The table of variable types is read once and kept; a table of keywords goes back after each lookup.
 TEST_F(KeywordTables, TheUnitsKeywordIsFoundByItsWholeFirstWord) {
   define_variable_types();
+  const std::vector<Word> kept = tables_kept_by([] { IU_IUOM(1); });
+  EXPECT_THAT(kept, ElementsAre(tables().variable_types()));
   for (const auto& [type, keywords, row] : {std::array<Word, 3>{3, 4, 4}, {2, 1, 0}, {1, 0, 0}, {9, 0, 0}}) {
     Word count = -1;
     Word found = -1;
-    IU_VTTKW(type, count, found);
+    EXPECT_THAT(tables_kept_by([&] {
+                  IU_VTTKW(type, count, found);
+                  EXPECT_EQ(IU_IUOM(type), row);
+                }),
+                IsEmpty());
     EXPECT_EQ(count, keywords);
     EXPECT_EQ(found, row);
-    EXPECT_EQ(IU_IUOM(type), row);
   }
 }
 

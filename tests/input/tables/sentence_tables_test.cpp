@@ -88,7 +88,9 @@ TEST_F(SentenceTables, EachKindFindsItsOwnTables) {
     const Restored common{system_definition().word(kind.common_word), kCommon};
     const Restored count{system_definition().word(kind.count_word), 2};
 
-    ASSERT_EQ(request(kind.code, "WARMER"), 0);
+    // The tables of cost-block and utility models are kept; any other goes back.
+    const std::vector<Word> kept = tables_kept_by([&] { ASSERT_EQ(request(kind.code, "WARMER"), 0); });
+    EXPECT_EQ(std::ranges::count(kept, read_table(kModels).id()), kind.code == -4 || kind.code == -5 ? 1 : 0);
     EXPECT_EQ(current_sentences().count(), kind.common_word != 0 ? 5 : 3);
     EXPECT_EQ(tables().first_sentence_row(), kind.count_word != 0 ? 3 : 1);
     EXPECT_EQ(kind.code < -100 ? second_.words[0] : first_.words[0], kind.code == -7 ? text_word("WARM") : 2);
