@@ -9,6 +9,7 @@
 #include "host/design_specs.h"
 #include "host/engine.h"
 #include "host/reader.h"
+#include "host/sample_classes.h"
 #include "host/stream_language.h"
 #include "host/streams.h"
 #include "platform/store.h"
@@ -107,8 +108,11 @@ void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
 /// Removes what the paragraph names, with all that refers to it, and connects anew the blocks of its CONNECT
 /// sentences.
 void delete_objects(const Paragraph& paragraph, Plant& plant) {
+  if (!deletes_in_this_run()) return;
   const auto connect = [&plant](const Paragraph& kept) { reconnect_blocks(kept, stream_class(plant)); };
-  plant.named_for_deletion.merge(carry_out_deletions(paragraph, 0, connect));
+  Removed removed = carry_out_deletions(paragraph, 0, connect);
+  plant.removed.named.merge(removed.named);
+  plant.removed.with_them.merge(removed.with_them);
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
@@ -126,12 +130,28 @@ constexpr Translator kTranslators[] = {
      .translate = translate_stream,
      .packed = true,
      .admits = stream_in_flowsheet},
-    // The host keeps nothing of a block's paragraph, but checks it.
-    {.keyword = "BLOCK", .admits = block_in_flowsheet},
+    {.keyword = "BLOCK",
+     .translate = [](const Paragraph& paragraph, Plant&) { enter_block_input(paragraph); },
+     .packed = true,
+     .admits = block_in_flowsheet},
     {.keyword = "CONVERGENCE", .translate = add_convergence_block, .packed = true},
     {.keyword = "DELETE",
      .define = [](Language& language) { add_delete_paragraph(language); },
      .translate = delete_objects},
+    // A class fixes the components, as the flowsheet's own class does.
+    {.keyword = "STREAM-CLASS",
+     .define = add_sample_classes,
+     .translate =
+         [](const Paragraph& paragraph, Plant& plant) {
+           stream_class(plant);
+           define_stream_class(paragraph);
+         }},
+    {.keyword = "SUBCLASS",
+     .translate =
+         [](const Paragraph& paragraph, Plant& plant) {
+           stream_class(plant);
+           define_substream_class(paragraph);
+         }},
 };
 
 /// Mode 1 packing. A sentence that cannot be packed has been reported.
@@ -220,19 +240,21 @@ void print_objects(const Objects& objects, std::ostream& out) {
   for (const auto& [kind, name] : objects) out << "  " << padded(kind, 12) << name << '\n';
 }
 
-/// What the edit named and removed, and what went with it.
-void print_removed(const Objects& before, const Plant& plant, std::ostream& out) {
-  const Objects after = objects_of_flowsheet();
-  Objects deleted;
-  Objects went_with_them;
-  for (const auto& object : before) {
-    if (after.contains(object)) continue;
-    (plant.named_for_deletion.contains(object) ? deleted : went_with_them).insert(object);
-  }
+/// What the edit's DELETE sentences removed, and what went with it.
+void print_removed(const Plant& plant, std::ostream& out) {
   heading(out, "DELETED");
-  print_objects(deleted, out);
+  print_objects(plant.removed.named, out);
   heading(out, "WENT WITH THEM");
-  print_objects(went_with_them, out);
+  print_objects(plant.removed.with_them, out);
+}
+
+/// What the flowsheet holds: its blocks with their streams, and its convergence blocks.
+void print_flowsheet(std::ostream& out) {
+  heading(out, "FLOWSHEET");
+  for (const std::string& text : describe_blocks()) out << text << '\n';
+  for (const Word block : objects_below(top_level(), HDKIND::convergence_block)) {
+    for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
+  }
 }
 
 void print_readback(std::ostream& out) {
@@ -272,10 +294,10 @@ Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
 
   if (inputs.edit) {
     begin_edit_run();
-    const Objects before = objects_of_flowsheet();
     heading(out, "EDIT");
     translators.translate(*inputs.edit, plant);
-    print_removed(before, plant, out);
+    print_removed(plant, out);
+    print_flowsheet(out);
     print_readback(out);
   }
   out.flush();
