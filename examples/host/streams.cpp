@@ -6,6 +6,7 @@
 #include "flowdeck/editing.h"
 #include "flowdeck/input.h"
 #include "platform/directories.h"
+#include "shared/areas.h"
 #include "shared/hierarchy.h"
 #include "shared/messages.h"
 #include "shared/records/components.h"
@@ -208,6 +209,13 @@ void connect(const Name& block, const std::vector<Name>& inlets, const std::vect
 void enter_block_input(const Paragraph& paragraph) {
   const Word id = find_block(paragraph.object());
   if (id <= 0) return;
+  // An edit may give a block its paragraph anew; the input gives it once.
+  if (!settings().any_edit_mode() && BLKREC{id}.values_offset() != 0) {
+    kReporter.report(4, Severity::severe,
+                     line("BLOCK ", in_quotes(trimmed(paragraph.object())), " HAS ITS PARAGRAPH ALREADY."),
+                     line("PARAGRAPH IGNORED."));
+    return;
+  }
   Word integers = 0, integer_location = 0, integer_length = 0, reals = 0, real_location = 0, real_length = 0;
   Word status = 0;
   IU_CALGEN(imiss(), imiss(), paragraph.id(), 0, 0, 0, 0, integers, integer_location, integer_length, reals,

@@ -82,17 +82,34 @@ constexpr const char* kHeater =
     "  LIMITS 290 330\n";
 
 TEST_F(HostProgram, ABlockKeepsItsModelAndItsValuesSoThatAVaryFindsThem) {
-  EXPECT_EQ(run(std::string{kComponents} + kHeater, "DELETE\n  STREAM NONE\n"), host::Outcome::sound)
+  EXPECT_EQ(run(std::string{kComponents} + kHeater, "BLOCK HEAT HEATER\n  CONDITIONS 90 <C> 1.4E5\n"),
+            host::Outcome::sound)
       << message_text();
   EXPECT_THAT(messages_of("GETADD"), IsEmpty());
   EXPECT_THAT(section("VARIABLES"),
               Contains("  DESIGN-SPEC RATE VARIES HEAT, REAL WORD 0, UNITS TYPE 22 IN K"));
   const BLKREC heater{find_block(Name{"HEAT"})};
-  EXPECT_DOUBLE_EQ(heater.real(0), 358.15);
+  // The edit gave it anew.
+  EXPECT_DOUBLE_EQ(heater.real(0), 363.15);
   EXPECT_DOUBLE_EQ(heater.real(1), 1.4e5);
   EXPECT_THAT(section("FLOWSHEET"),
               testing::IsSupersetOf({"BLOCK HEAT MODEL HEATER", "  IN FEED", "  OUT HOT"}));
   EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(HostProgram, ABlockKeepsItsValuesWhenAnEditConnectsItAnew) {
+  run(std::string{kComponents} + kHeater, "DELETE\n  CONNECT HEAT IN=FEED OUT=HOT VENT\n");
+  EXPECT_THAT(section("FLOWSHEET"), testing::IsSupersetOf({"BLOCK HEAT MODEL HEATER", "  OUT HOT VENT"}));
+  EXPECT_DOUBLE_EQ(BLKREC{find_block(Name{"HEAT"})}.real(0), 358.15);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
+TEST_F(HostProgram, ASecondParagraphOfABlockInTheInputIsRefused) {
+  run(std::string{kComponents} + kHeater + "BLOCK HEAT HEATER\n  CONDITIONS 90 <C> 1.4E5\n");
+  EXPECT_THAT(messages_of("HOSTFLOW"),
+              ElementsAre("BLOCK \"HEAT\" HAS ITS PARAGRAPH ALREADY. PARAGRAPH IGNORED."));
+  EXPECT_THAT(lines_of("HOSTFLOW"), ElementsAre(16));
+  EXPECT_DOUBLE_EQ(BLKREC{find_block(Name{"HEAT"})}.real(0), 358.15);
 }
 
 constexpr const char* kLoop =
