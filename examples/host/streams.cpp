@@ -77,11 +77,14 @@ std::string number(Real value) {
   return text;
 }
 
-// The words that the engine and the library read in every block come first, then its names, then the
-// values of its paragraph and its ports, so that deleting the block reads only its own words.
+// The words that the engine and the library read in every block come first, then its names, its options
+// (which the library counts in during an edit), the values of its paragraph and its ports, so that deleting
+// the block reads only its own words.
 constexpr Word kNamesOffset = 60;
 constexpr Word kNameWords = 20;
-constexpr Word kPortsOffset = kNamesOffset + kNameWords;
+constexpr Word kOptionsOffset = kNamesOffset + kNameWords;
+constexpr Word kOptionWords = 30;
+constexpr Word kPortsOffset = kOptionsOffset + kOptionWords;
 
 constexpr Reporter kReporter{"HOSTFLOW"};
 
@@ -186,6 +189,7 @@ void connect(const Name& block, const std::vector<Name>& inlets, const std::vect
   auto made = allocate<BLKREC>(kPorts + count);
   made.kind() = node_kinds().block();
   made.names_offset() = kNamesOffset;
+  made.options_offset() = kOptionsOffset;
   made.name() = block;
   made.inlet_count() = std::ssize(inlets);
   made.inlets_offset() = kPorts;

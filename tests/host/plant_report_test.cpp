@@ -104,6 +104,14 @@ TEST_F(HostProgram, ABlockKeepsItsValuesWhenAnEditConnectsItAnew) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(HostProgram, AnEditThatGivesAFeedItsParagraphAnewLeavesItsBlockWhole) {
+  run(std::string{kComponents} + kHeater,
+      "STREAM FEED\n  SUBSTREAM MIXED TEMP=30 <C> PRES=1.5E5\n  MOLE-FLOW WATER 50\n");
+  EXPECT_THAT(section("FLOWSHEET"), ElementsAre("BLOCK HEAT MODEL HEATER", "  IN FEED", "  OUT HOT"));
+  EXPECT_DOUBLE_EQ(BLKREC{find_block(Name{"HEAT"})}.real(0), 358.15);
+  EXPECT_TRUE(flowsheet_is_consistent());
+}
+
 TEST_F(HostProgram, ASecondParagraphOfABlockInTheInputIsRefused) {
   run(std::string{kComponents} + kHeater + "BLOCK HEAT HEATER\n  CONDITIONS 90 <C> 1.4E5\n");
   EXPECT_THAT(messages_of("HOSTFLOW"),
