@@ -34,8 +34,8 @@ STRREC make_stream(const Name& name, const SCLREC& stream_class);
 void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
              const SCLREC& stream_class);
 
-/// Gives the block that a BLOCK paragraph names its model and the values of the paragraph's sentences, so that
-/// variables of the block can be found in it. In an edit they take the place of those of an earlier
+/// Gives the block that a BLOCK paragraph names its model and the values of the paragraph's sentences, so
+/// that variables of the block can be found in it. In an edit they take the place of those of an earlier
 /// paragraph; in the input a second paragraph of a block is refused. A paragraph whose sentences the library
 /// refuses leaves the block as it was.
 void enter_block_input(const Paragraph& paragraph);
