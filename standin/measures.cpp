@@ -25,7 +25,7 @@ struct Unit {
 struct Quantity {
   Word type;
   std::string_view name;
-  std::array<Unit, 7> listed;
+  std::array<Unit, 8> listed;
 
   std::span<const Unit> units() const {
     return {listed.begin(), std::ranges::find(listed, 0.0, &Unit::factor)};
@@ -60,7 +60,7 @@ constexpr Quantity kQuantities[] = {
     {kLength, "LENGTH", {{{"METER", 1}, {"FT", kFoot}, {"CM", 1e-2}, {"MM", 1e-3}, {"MU", 1e-6}}}},
     {kPressure, "PRESSURE",
      {{{"N/SQM", 1}, {"PSI", kPsi}, {"BAR", 1e5}, {"ATM", standin::kAtmosphere}, {"KPA", 1e3},
-       {"PSIG", kPsi, kGauge}, {"BARG", 1e5, kGauge}}}},
+       {"PSIG", kPsi, kGauge}, {"BARG", 1e5, kGauge}, {"PSIA", kPsi}}}},
     {kTemperature, "TEMPERATURE",
      {{{"K", 1}, {"F", kRankine, 459.67 * kRankine}, {"C", 1, 273.15}, {"R", kRankine}}}},
     {kTime, "TIME", {{{"SEC", 1}, {"HR", kHour}, {"MIN", 60}}}},

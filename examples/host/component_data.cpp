@@ -1,17 +1,32 @@
 #include "host/component_data.h"
 
+#include <algorithm>
+
+#include "shared/messages.h"
+#include "shared/text.h"
 #include "standin/component_data.h"
 #include "standin/measures.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
 
 enum Row : Word { kMolecularWeight = 1, kStandardVolume, kCharge };
 
+constexpr Reporter kReporter{"HOSTCOMP"};
+
+/// A keyword given twice keeps the value given last, as in the library's sentences.
 std::optional<Real> value_of(const Sentence& sentence, Row row) {
   const std::span<Real> values = sentence.real_values(row);
-  if (values.empty() || !is_set(values.front())) return std::nullopt;
-  return values.front();
+  if (values.empty() || !is_set(values.back())) return std::nullopt;
+  return values.back();
+}
+
+bool is_new(const std::vector<standin::ComponentData>& components, const Name& name) {
+  if (std::ranges::none_of(components, [&](const auto& each) { return each.name == name; })) return true;
+  kReporter.report(1, Severity::severe, line("COMPONENT ", in_quotes(trimmed(name)), " IS DECLARED ALREADY."),
+                   line("SENTENCE IGNORED."));
+  return false;
 }
 
 }  // namespace
@@ -29,7 +44,10 @@ void add_component_data_paragraph(Language& language) {
 void declare_components(const Paragraph& paragraph) {
   std::vector<standin::ComponentData> components;
   for (const Sentence sentence : paragraph.sentences()) {
-    components.push_back({.name = sentence.leading_ids()[0],
+    standin::take_in_hand(sentence.id());
+    const Name name = sentence.leading_ids()[0];
+    if (!is_new(components, name)) continue;
+    components.push_back({.name = name,
                           .molecular_weight = value_of(sentence, kMolecularWeight),
                           .standard_volume = value_of(sentence, kStandardVolume),
                           .charge = value_of(sentence, kCharge).value_or(0)});

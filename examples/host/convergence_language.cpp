@@ -268,7 +268,10 @@ std::string ids_of(std::span<const Word> slots, bool streams) {
   std::string text;
   for (const Word slot : slots) {
     if (!text.empty()) text += ' ';
-    if (streams && slot > 0 && variables.entries().has(slot)) {
+    if (streams && slot > 0 && variables.entries().has(slot) && variables[slot].is_free()) {
+      // The tear was deleted; the block keeps its place until it is made again.
+      text += "(DELETED)";
+    } else if (streams && slot > 0 && variables.entries().has(slot)) {
       text += trimmed(STRREC{variables[slot].object()}.name());
     } else if (streams && slot < 0 && variables.entries().has(-slot)) {
       text += trimmed(variables.details()[-slot].name());
@@ -278,7 +281,7 @@ std::string ids_of(std::span<const Word> slots, bool streams) {
       text += std::to_string(slot);
     }
   }
-  return text;
+  return text.empty() ? "(NONE)" : text;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "flowdeck/editing.h"
 #include "flowdeck/input.h"
+#include "shared/areas.h"
 #include "shared/hierarchy.h"
 #include "shared/messages.h"
 #include "shared/records/globals.h"
@@ -204,6 +205,13 @@ KeywordDefinition names(const char* keyword) {
 
 }  // namespace
 
+bool deletes_in_this_run() {
+  if (settings().any_edit_mode()) return true;
+  kReporter.report(4, Severity::severe, line("A DELETE PARAGRAPH TAKES EFFECT ONLY IN AN EDIT OF THE INPUT."),
+                   line("PARAGRAPH IGNORED."));
+  return false;
+}
+
 Word add_delete_paragraph(Language& language) {
   Sentences sentences;
   for (Word row = 1; row <= code_of(kDeletables.back().sentence); ++row) {
@@ -227,7 +235,7 @@ Objects objects_of_flowsheet() {
   return objects;
 }
 
-Objects carry_out_deletions(const Paragraph& paragraph, Word section, const Connector& connect) {
+Removed carry_out_deletions(const Paragraph& paragraph, Word section, const Connector& connect) {
   Named named;
   std::vector<bool> carried_out;
   for (const Sentence sentence : paragraph.sentences()) {
@@ -242,7 +250,14 @@ Objects carry_out_deletions(const Paragraph& paragraph, Word section, const Conn
   // Before the streams go, so that a stream that a block has again is not taken for one left over.
   if (connect) connect(paragraph);
   IU_DLBKST(kStreams, paragraph.id(), 0);
-  return named.objects;
+
+  Removed removed;
+  const Objects after = objects_of_flowsheet();
+  for (const auto& object : named.before) {
+    if (!after.contains(object))
+      (named.objects.contains(object) ? removed.named : removed.with_them).insert(object);
+  }
+  return removed;
 }
 
 }  // namespace flowdeck::host

@@ -44,6 +44,9 @@ enum class DeleteSentence : Word {
 /// spare. Returns the paragraph's number.
 Word add_delete_paragraph(Language& language);
 
+/// Whether the engine runs an edit, in which a DELETE paragraph takes effect; reports it when not.
+bool deletes_in_this_run();
+
 /// Flowsheet objects, as a kind and a name each: ("BLOCK", "HEAT"). A tear is listed by its stream.
 using Objects = std::set<std::pair<std::string, std::string>>;
 
@@ -54,13 +57,19 @@ Objects objects_of_flowsheet();
 /// Applies the CONNECT sentences left in a DELETE paragraph.
 using Connector = std::function<void(const Paragraph& paragraph)>;
 
+/// What a DELETE paragraph removed: the objects that its sentences named, and those that went with them.
+struct Removed {
+  Objects named;
+  Objects with_them;
+};
+
 /// Carries out a DELETE paragraph. The objects of the kinds that are not blocks or streams go first, in the
 /// order of the sentences, each through the library's deleter of its kind; their sentences leave the
 /// paragraph. Then the library deletes the blocks, and keeps in the paragraph the CONNECT sentences that the
 /// engine has still to apply, whose blocks it has disconnected; `connect` applies them; and then the library
 /// deletes the streams. The blocks that they name move to `section` when it is not 0. A sentence of a kind
 /// that the host cannot delete is refused. An object that went with one named above it counts as deleted by
-/// its own sentence. Returns what the paragraph named.
-Objects carry_out_deletions(const Paragraph& paragraph, Word section = 0, const Connector& connect = {});
+/// its own sentence. Returns what the paragraph removed.
+Removed carry_out_deletions(const Paragraph& paragraph, Word section = 0, const Connector& connect = {});
 
 }  // namespace flowdeck::host

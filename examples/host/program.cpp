@@ -37,19 +37,21 @@ void print_objects(const Objects& objects, std::ostream& out) {
   for (const auto& [kind, name] : objects) out << "  " << padded(kind, 12) << name << '\n';
 }
 
-/// What the edit named and removed, and what went with it.
-void print_removed(const Objects& before, const Plant& plant, std::ostream& out) {
-  const Objects after = objects_of_flowsheet();
-  Objects deleted;
-  Objects went_with_them;
-  for (const auto& object : before) {
-    if (after.contains(object)) continue;
-    (plant.named_for_deletion.contains(object) ? deleted : went_with_them).insert(object);
-  }
+/// What the edit's DELETE sentences removed, and what went with it.
+void print_removed(const Plant& plant, std::ostream& out) {
   heading(out, "DELETED");
-  print_objects(deleted, out);
+  print_objects(plant.removed.named, out);
   heading(out, "WENT WITH THEM");
-  print_objects(went_with_them, out);
+  print_objects(plant.removed.with_them, out);
+}
+
+/// What the flowsheet holds: its blocks with their streams, and its convergence blocks.
+void print_flowsheet(std::ostream& out) {
+  heading(out, "FLOWSHEET");
+  for (const std::string& text : describe_blocks()) out << text << '\n';
+  for (const Word block : objects_below(top_level(), HDKIND::convergence_block)) {
+    for (const std::string& text : describe_convergence_block(block)) out << text << '\n';
+  }
 }
 
 void print_readback(std::ostream& out) {
@@ -81,10 +83,10 @@ Outcome run_inputs(const Inputs& inputs, std::ostream& out) {
 
   if (inputs.edit) {
     begin_edit_run();
-    const Objects before = objects_of_flowsheet();
     heading(out, "EDIT");
     translators.translate(*inputs.edit, plant);
-    print_removed(before, plant, out);
+    print_removed(plant, out);
+    print_flowsheet(out);
     print_readback(out);
   }
   out.flush();

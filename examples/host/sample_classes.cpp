@@ -5,9 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "editing/records.h"
+#include "flowdeck/input.h"
+#include "flowdeck/streams.h"
+#include "host/streams.h"
+#include "platform/conversion.h"
+#include "platform/stream_structure.h"
 #include "shared/areas.h"
+#include "shared/hierarchy.h"
 #include "shared/kinds.h"
+#include "shared/messages.h"
+#include "shared/records/globals.h"
 #include "shared/text.h"
+#include "standin/messages.h"
 
 namespace flowdeck::host {
 namespace {
@@ -94,7 +104,69 @@ standin::KeywordDefinition names(const char* keyword) {
   return {.keyword = keyword, .type = DataType::name, .list_flag = 1};
 }
 
+constexpr Reporter kReporter{"HOSTCLS"};
+
+constexpr Word kTranslate = 2;
+enum LayoutRow : Word { kStreams = 3 };
+
+/// Gives the stream the class when the engine makes it, in place of a class given it before.
+void assign_class(const Name& stream, Word stream_class) {
+  Word& list = glob3().class_assignments();
+  if (list == 0) list = allocate(1).id();
+  const Word count = ClassAssignments{list}.count();
+  Word entry = DMS_KIDVEC(stream, ClassAssignments{list}.entries(), ClassAssignments::kWidth, 1, 2, 1, count);
+  if (entry == 0) {
+    entry = count + 1;
+    Record{list}.resize(1 + ClassAssignments::kWidth * entry);
+    ClassAssignments{list}.count() = entry;
+  }
+  const ClassAssignments assignments{list};
+  assignments.field<Name>(ClassAssignments::kWidth * entry - 2) = stream;
+  assignments.stream_class(entry) = stream_class;
+}
+
+/// The streams that a LAYOUT sentence names, as long as none of them has been made.
+std::vector<Name> streams_to_assign(const Paragraph& paragraph) {
+  std::vector<Name> streams;
+  const std::optional<Sentence> layout = paragraph.sentences().fetch();
+  if (!layout || !layout->has(kStreams)) return streams;
+  standin::take_in_hand(layout->id());
+  for (const Name& stream : layout->values<Name>(kStreams)) {
+    if (find_stream(stream) <= 0) {
+      streams.push_back(stream);
+      continue;
+    }
+    kReporter.report(1, Severity::severe,
+                     line("STREAM ", in_quotes(trimmed(stream)), " IS MADE ALREADY, OF ANOTHER CLASS."),
+                     line("A STREAM-CLASS PARAGRAPH MUST COME BEFORE THE FLOWSHEET THAT MAKES ITS STREAMS."),
+                     line("STREAM IGNORED."));
+  }
+  return streams;
+}
+
 }  // namespace
+
+void define_substream_class(const Paragraph& paragraph) {
+  const Name name = paragraph.object();
+  Word id = paragraph.id();
+  Word status = 0;
+  IU_PCSMPR(0, kTranslate, 0, id, 0, status);
+  Word made = 0;
+  SHS_FIPHC(name, made);
+  if (made != 0) enter_substream(name, name, made);
+}
+
+void define_stream_class(const Paragraph& paragraph) {
+  const Name name = paragraph.object();
+  const std::vector<Name> streams = streams_to_assign(paragraph);
+  Word id = paragraph.id();
+  Word status = 0;
+  IU_SCSMPR(0, kTranslate, 0, id, 0, status);
+  Word made = 0;
+  IU_FISTC(name, made);
+  if (made == 0) return;
+  for (const Name& stream : streams) assign_class(stream, made);
+}
 
 void add_sample_classes(Language& language) {
   add_attributes(language);
@@ -104,9 +176,10 @@ void add_sample_classes(Language& language) {
   language.add_paragraph({.keyword = "SUBCLASS",
                           .heading = Heading::id,
                           .sentences = {{"LAYOUT", 0, {type, names("ATTRIBUTES")}}}});
-  language.add_paragraph({.keyword = "STREAM-CLASS",
-                          .heading = Heading::id,
-                          .sentences = {{"LAYOUT", 0, {names("SUBSTREAMS"), names("ATTRIBUTES")}}}});
+  language.add_paragraph(
+      {.keyword = "STREAM-CLASS",
+       .heading = Heading::id,
+       .sentences = {{"LAYOUT", 0, {names("SUBSTREAMS"), names("ATTRIBUTES"), names("STREAMS")}}}});
 }
 
 }  // namespace flowdeck::host

@@ -1,5 +1,6 @@
 #include "host/sentence_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -46,7 +47,17 @@ bool SentenceReader::read() {
     if (!read_by_keyword()) return false;
   }
   if (!at_sentence_end()) report_surplus_item();
-  return at_sentence_end();
+  return at_sentence_end() && has_each_value();
+}
+
+bool SentenceReader::has_each_value() const {
+  // A number left out of an entry of a sentence by components would be taken for that of a component that is
+  // not named.
+  constexpr Word kByComponents = 3;
+  if (definition_.mode() != kByComponents) return true;
+  const auto missing = std::ranges::find_if(
+      rows_, [this](const RowShape& row) { return row.is_real() && values_[row.number - 1].count == 0; });
+  return missing == rows_.end() || reject(*missing, "A NUMBER");
 }
 
 bool SentenceReader::read_by_keyword() {

@@ -29,6 +29,7 @@ class SentenceReader : Scope {
     std::vector<Word> words;
   };
 
+  bool has_each_value() const;
   bool read_by_keyword();
   bool read_row(const RowShape& row);
   bool read_value(const RowShape& row);

@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "flowdeck/editing.h"
+#include "flowdeck/input.h"
 #include "platform/directories.h"
+#include "shared/areas.h"
 #include "shared/hierarchy.h"
 #include "shared/messages.h"
 #include "shared/records/components.h"
+#include "shared/records/keyword_tables.h"
 #include "shared/records/objects.h"
 #include "shared/text.h"
 #include "standin/flowsheet.h"
@@ -16,10 +19,12 @@
 namespace flowdeck::host {
 namespace {
 
-PSCREC make_descriptor(const SubstreamForm& form) {
+/// Whole, since a class that the input defines may take the substream too.
+PSCREC make_descriptor(const SubstreamForm& form, Word type_row) {
   const ComponentCounts counts = component_counts();
   const auto descriptor = allocate<PSCREC>(PSCREC::size_for(std::ssize(form.attributes)));
   descriptor.name() = form.name;
+  descriptor.type_row() = type_row;
   descriptor.component_kind() = form.kind;
   descriptor.component_value_count() = counts.plain_values(form.kind) + counts.attribute_values(form.kind);
   for (const Word attribute : form.attributes) {
@@ -31,14 +36,8 @@ PSCREC make_descriptor(const SubstreamForm& form) {
     entry.offset() = descriptor.attribute_value_count();
     descriptor.attribute_value_count() += record.value_count();
   }
-  Word known = 0;
-  SHS_FIPH(form.name, known);
-  if (known == 0) {
-    const auto substream = allocate<SUBREC>(SUBREC::kSize);
-    substream.name() = form.name;
-    substream.substream_class() = descriptor.id();
-    problem().substreams().append(substream);
-  }
+  descriptor.value_count() = descriptor.component_value_count() + descriptor.attribute_value_count();
+  enter_substream(form.name, Name{}, descriptor.id());
   return descriptor;
 }
 
@@ -78,6 +77,15 @@ std::string number(Real value) {
   return text;
 }
 
+// The words that the engine and the library read in every block come first, then its names, its options
+// (which the library counts in during an edit), the values of its paragraph and its ports, so that deleting
+// the block reads only its own words.
+constexpr Word kNamesOffset = 60;
+constexpr Word kNameWords = 20;
+constexpr Word kOptionsOffset = kNamesOffset + kNameWords;
+constexpr Word kOptionWords = 30;
+constexpr Word kPortsOffset = kOptionsOffset + kOptionWords;
+
 constexpr Reporter kReporter{"HOSTFLOW"};
 
 bool refuse(Word number, const std::string& fault) {
@@ -87,21 +95,19 @@ bool refuse(Word number, const std::string& fault) {
 
 /// A stream has one source and one destination at most; `block` may be the one it has.
 bool ends_are_free(Word block, std::span<const Name> inlets, std::span<const Name> outlets) {
-  // Named twice in the sentence, it would have two.
-  const auto taken = [block](std::span<const Name> ends, const Name& stream, bool as_inlet) {
+  const auto free_end = [block](std::span<const Name> ends, const Name& stream, bool as_inlet) {
+    if (std::ranges::count(ends, stream) > 1)
+      return refuse(3, joined("STREAM ", in_quotes(trimmed(stream)), " IS NAMED TWICE AS ",
+                              as_inlet ? "AN INLET" : "AN OUTLET", " OF THE BLOCK."));
     const Word found = find_stream(stream);
     const Word end = found > 0 ? (as_inlet ? STRREC{found}.destination() : STRREC{found}.source()) : 0;
-    return (end != 0 && end != block) || std::ranges::count(ends, stream) > 1;
+    if (end == 0 || end == block) return true;
+    return refuse(
+        1, joined("STREAM ", in_quotes(trimmed(stream)), as_inlet ? " HAS A DESTINATION" : " HAS A SOURCE",
+                  " ALREADY: BLOCK ", in_quotes(trimmed(BLKREC{end}.name())), "."));
   };
-  for (const Name& inlet : inlets) {
-    if (taken(inlets, inlet, true))
-      return refuse(1, joined("STREAM ", in_quotes(trimmed(inlet)), " HAS A DESTINATION ALREADY."));
-  }
-  for (const Name& outlet : outlets) {
-    if (taken(outlets, outlet, false))
-      return refuse(1, joined("STREAM ", in_quotes(trimmed(outlet)), " HAS A SOURCE ALREADY."));
-  }
-  return true;
+  return std::ranges::all_of(inlets, [&](const Name& inlet) { return free_end(inlets, inlet, true); }) &&
+         std::ranges::all_of(outlets, [&](const Name& outlet) { return free_end(outlets, outlet, false); });
 }
 
 /// A block has one sentence.
@@ -135,19 +141,30 @@ void give_streams(const Word block, std::span<const Name> inlets, std::span<cons
 
 }  // namespace
 
+void enter_substream(const Name& name, const Name& class_name, Word descriptor) {
+  Word known = 0;
+  SHS_FIPH(name, known);
+  if (known != 0) return;
+  const auto substream = allocate<SUBREC>(SUBREC::kSize);
+  substream.name() = name;
+  substream.class_name() = class_name;
+  substream.substream_class() = descriptor;
+  problem().substreams().append(substream);
+}
+
 SCLREC make_class(const Name& name, const std::vector<SubstreamForm>& substreams) {
   const auto made = allocate<SCLREC>(SCLREC::size_for(std::ssize(substreams), 0));
   made.name() = name;
   made.substream_count() = std::ssize(substreams);
   for (const Word position : one_to(std::ssize(substreams))) {
     const SubstreamForm& form = substreams[position - 1];
-    const PSCREC descriptor = make_descriptor(form);
+    const PSCREC descriptor = make_descriptor(form, position == 1 ? 1 : 2);
     const SubstreamEntry entry = made.substreams()[position];
     entry.name() = form.name;
     entry.substream_class() = descriptor.id();
-    entry.type_row() = position == 1 ? 1 : 2;
+    entry.type_row() = descriptor.type_row();
     entry.component_kind() = form.kind;
-    entry.value_count() = descriptor.component_value_count() + descriptor.attribute_value_count();
+    entry.value_count() = descriptor.value_count();
     entry.offset() = made.value_count();
     made.value_count() += entry.value_count();
   }
@@ -167,15 +184,12 @@ STRREC make_stream(const Name& name, const SCLREC& stream_class) {
 
 void connect(const Name& block, const std::vector<Name>& inlets, const std::vector<Name>& outlets,
              const SCLREC& stream_class) {
-  // The words that the engine and the library read in every block come first, then its names, then its
-  // ports, so that deleting the block reads only its own words.
-  constexpr Word kNamesOffset = 60;
-  constexpr Word kNameWords = 20;
-  constexpr Word kPorts = kNamesOffset + kNameWords;
+  constexpr Word kPorts = kPortsOffset;
   const Word count = std::ssize(inlets) + std::ssize(outlets);
   auto made = allocate<BLKREC>(kPorts + count);
   made.kind() = node_kinds().block();
   made.names_offset() = kNamesOffset;
+  made.options_offset() = kOptionsOffset;
   made.name() = block;
   made.inlet_count() = std::ssize(inlets);
   made.inlets_offset() = kPorts;
@@ -194,6 +208,49 @@ void connect(const Name& block, const std::vector<Name>& inlets, const std::vect
     STRREC{stream}.source() = id;
     BLKREC{id}.outlets()[i - 1] = stream;
   }
+}
+
+void enter_block_input(const Paragraph& paragraph) {
+  const Word id = find_block(paragraph.object());
+  if (id <= 0) return;
+  // An edit may give a block its paragraph anew; the input gives it once.
+  if (!settings().any_edit_mode() && BLKREC{id}.values_offset() != 0) {
+    kReporter.report(4, Severity::severe,
+                     line("BLOCK ", in_quotes(trimmed(paragraph.object())), " HAS ITS PARAGRAPH ALREADY."),
+                     line("PARAGRAPH IGNORED."));
+    return;
+  }
+  Word integers = 0, integer_location = 0, integer_length = 0, reals = 0, real_location = 0, real_length = 0;
+  Word status = 0;
+  IU_CALGEN(imiss(), imiss(), paragraph.id(), 0, 0, 0, 0, integers, integer_location, integer_length, reals,
+            real_location, real_length, status);
+  // The translator has said what was wrong; the block keeps what it had.
+  constexpr Word kSentenceFailed = 2;
+  if (status == kSentenceFailed) return;
+
+  // The values go between the names and the ports, so that new ports leave them in place.
+  BLKREC block{id};
+  const std::vector<Word> inlets{block.inlets().begin(), block.inlets().end()};
+  const std::vector<Word> outlets{block.outlets().begin(), block.outlets().end()};
+  const Word values = kPortsOffset;
+  const Word ports = values + integer_length;
+  block.resize(ports + std::ssize(inlets) + std::ssize(outlets), real_length);
+  const BLKREC resized{id};
+  if (integer_length > 0)
+    std::ranges::copy(Record{integers}.words(0, integer_length),
+                      resized.words(values, integer_length).begin());
+  if (real_length > 0) std::ranges::copy(RealRecord{reals}.reals(0, real_length), resized.reals().begin());
+  resized.values_offset() = values;
+  resized.inlets_offset() = ports;
+  resized.outlets_offset() = ports + std::ssize(inlets);
+  std::ranges::copy(inlets, resized.inlets().begin());
+  std::ranges::copy(outlets, resized.outlets().begin());
+  // The parser has put the model's row in place of its name.
+  const BlockModelRow model = Table<BlockModelRow>{tables().block_models()}[paragraph.model_row()];
+  resized.model_name() = model.short_name();
+  resized.model_keyword() = model.keyword();
+  release(integers);
+  release(reals);
 }
 
 void add_flowsheet_paragraph(Language& language) {
@@ -228,12 +285,31 @@ void reconnect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
 void connect_blocks(const Paragraph& paragraph, const SCLREC& stream_class) {
   enum Row : Word { kInlets = 1, kOutlets };
   for (const Sentence sentence : paragraph.sentences()) {
+    // What is said of a sentence is said at its line.
+    standin::take_in_hand(sentence.id());
     const Name block = sentence.leading_ids()[0];
     const std::span<Name> inlets = sentence.values<Name>(kInlets);
     const std::span<Name> outlets = sentence.values<Name>(kOutlets);
     if (!can_connect(block, inlets, outlets)) continue;
     connect(block, {inlets.begin(), inlets.end()}, {outlets.begin(), outlets.end()}, stream_class);
   }
+}
+
+std::vector<std::string> describe_blocks() {
+  const auto names_of = [](std::span<const Word> streams) {
+    std::string text;
+    for (const Word stream : streams) text += " " + trimmed(STRREC{stream}.name());
+    return text;
+  };
+  std::vector<std::string> lines;
+  for (const Word id : objects_below(top_level(), HDKIND::block)) {
+    const BLKREC block{id};
+    const std::string model = trimmed(block.model_name());
+    lines.push_back("BLOCK " + trimmed(block.name()) + (model.empty() ? "" : " MODEL " + model));
+    lines.push_back("  IN" + names_of(block.inlets()));
+    lines.push_back("  OUT" + names_of(block.outlets()));
+  }
+  return lines;
 }
 
 void print_streams(std::ostream& out) {

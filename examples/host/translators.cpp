@@ -8,6 +8,7 @@
 #include "host/convergence_language.h"
 #include "host/design_specs.h"
 #include "host/reader.h"
+#include "host/sample_classes.h"
 #include "host/stream_language.h"
 #include "host/streams.h"
 #include "platform/store.h"
@@ -105,8 +106,11 @@ void add_convergence_block(const Paragraph& paragraph, Plant& plant) {
 /// Removes what the paragraph names, with all that refers to it, and connects anew the blocks of its CONNECT
 /// sentences.
 void delete_objects(const Paragraph& paragraph, Plant& plant) {
+  if (!deletes_in_this_run()) return;
   const auto connect = [&plant](const Paragraph& kept) { reconnect_blocks(kept, stream_class(plant)); };
-  plant.named_for_deletion.merge(carry_out_deletions(paragraph, 0, connect));
+  Removed removed = carry_out_deletions(paragraph, 0, connect);
+  plant.removed.named.merge(removed.named);
+  plant.removed.with_them.merge(removed.with_them);
 }
 
 /// The host's sample paragraphs are defined already; a translator defines any further paragraph it reads.
@@ -124,12 +128,28 @@ constexpr Translator kTranslators[] = {
      .translate = translate_stream,
      .packed = true,
      .admits = stream_in_flowsheet},
-    // The host keeps nothing of a block's paragraph, but checks it.
-    {.keyword = "BLOCK", .admits = block_in_flowsheet},
+    {.keyword = "BLOCK",
+     .translate = [](const Paragraph& paragraph, Plant&) { enter_block_input(paragraph); },
+     .packed = true,
+     .admits = block_in_flowsheet},
     {.keyword = "CONVERGENCE", .translate = add_convergence_block, .packed = true},
     {.keyword = "DELETE",
      .define = [](Language& language) { add_delete_paragraph(language); },
      .translate = delete_objects},
+    // A class fixes the components, as the flowsheet's own class does.
+    {.keyword = "STREAM-CLASS",
+     .define = add_sample_classes,
+     .translate =
+         [](const Paragraph& paragraph, Plant& plant) {
+           stream_class(plant);
+           define_stream_class(paragraph);
+         }},
+    {.keyword = "SUBCLASS",
+     .translate =
+         [](const Paragraph& paragraph, Plant& plant) {
+           stream_class(plant);
+           define_substream_class(paragraph);
+         }},
 };
 
 }  // namespace

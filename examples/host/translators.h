@@ -33,7 +33,8 @@ struct Plant {
   std::vector<Name> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
   std::vector<std::string> variables;
-  Objects named_for_deletion;
+  /// What the DELETE paragraphs of the edit removed.
+  Removed removed;
 };
 
 /// What the program does with the paragraphs of one keyword. A paragraph that has no translator is read and

@@ -44,6 +44,38 @@ TEST_F(ConsistencyTest, FindsABrokenChain) {
   EXPECT_THAT(failure(), HasSubstr("which is no live record"));
 }
 
+TEST_F(ConsistencyTest, FindsABlockAndAStreamThatDisagreeOnTheirConnection) {
+  const auto stream = allocate<STRREC>(STRREC::kBareSize);
+  standin::add_object("S1", HDKIND::stream, stream.id());
+  ++problem().stream_count();
+  const auto with_inlet = [&stream](const char* name) {
+    const auto made = allocate<BLKREC>(61);
+    standin::add_object(name, HDKIND::block, made.id());
+    ++problem().block_count();
+    made.inlet_count() = 1;
+    made.inlets_offset() = 60;
+    made.inlets()[0] = stream.id();
+    return made;
+  };
+  const BLKREC first = with_inlet("B3");
+  stream.destination() = first.id();
+  ASSERT_TRUE(flowsheet_is_consistent());
+
+  // A second block takes the stream in, and the first still names it.
+  const BLKREC second = with_inlet("B4");
+  EXPECT_THAT(failure(), HasSubstr("Block " + std::to_string(second.id()) + " lists stream " +
+                                   std::to_string(stream.id()) + ", whose destination is " +
+                                   std::to_string(first.id()) + "."));
+  stream.destination() = second.id();
+  EXPECT_THAT(failure(), HasSubstr("Block " + std::to_string(first.id()) + " lists stream"));
+
+  // The stream comes from a block that does not list it.
+  first.inlet_count() = 0;
+  stream.source() = first.id();
+  EXPECT_THAT(failure(),
+              HasSubstr("'s source is block " + std::to_string(first.id()) + ", which does not list it."));
+}
+
 TEST_F(ConsistencyTest, FindsAMemberOutsideItsChain) {
   section.first_block() = section.last_block() = 0;
   EXPECT_THAT(failure(), HasSubstr("but is not in its chain"));

@@ -118,7 +118,7 @@ TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockK
     EXPECT_EQ(said_by({"READER", "HOSTSPEC", "GETADD", "ADESPC", "ABINTL"}), expected);
     EXPECT_EQ(spec("RATE"), 0);
     EXPECT_THAT(block("LOOP"), ElementsAre("CONVERGENCE LOOP METHOD JOINT CLASS 3", "  TEARS RECYCLE",
-                                           "  SPECS ", HasSubstr("VARIABLES 5 TOLERANCES 0.000100 ")));
+                                           "  SPECS (NONE)", HasSubstr("VARIABLES 5 TOLERANCES 0.000100 ")));
     EXPECT_THAT(printed, Not(HasSubstr("DESIGN-SPEC RATE")));
     EXPECT_TRUE(flowsheet_is_consistent());
   }
@@ -172,22 +172,22 @@ TEST_F(HostConvergence, ASentenceThatTheMethodDoesNotTakeIsReportedAsIgnored) {
   } cases[] = {
       {"CONVERGENCE LOOP RELAX\n  TEAR RECYCLE 0.002\n  SPEC RATE 0.01\n",
        {"HOSTCVG", 1, 19, "THE \"RELAX\" METHOD TAKES NO SPEC SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS RECYCLE", "  SPECS "}},
+       {"  TEARS RECYCLE", "  SPECS (NONE)"}},
       {"CONVERGENCE LOOP DAMPED\n  SPEC RATE 0.01\n  TEAR RECYCLE\n",
        {"HOSTCVG", 1, 18, "THE \"DAMPED\" METHOD TAKES NO SPEC SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS RECYCLE", "  SPECS "}},
+       {"  TEARS RECYCLE", "  SPECS (NONE)"}},
       {"CONVERGENCE LOOP SCALED\n  TEAR RECYCLE\n  SPEC RATE 0.01\n",
        {"HOSTCVG", 1, 19, "THE \"SCALED\" METHOD TAKES NO SPEC SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS RECYCLE", "  SPECS "}},
+       {"  TEARS RECYCLE", "  SPECS (NONE)"}},
       {"CONVERGENCE LOOP SECANT\n  TEAR RECYCLE\n  SPEC RATE 0.01\n",
        {"HOSTCVG", 1, 18, "THE \"SECANT\" METHOD TAKES NO TEAR SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS ", "  SPECS RATE"}},
+       {"  TEARS (NONE)", "  SPECS RATE"}},
       {"CONVERGENCE LOOP BISECT\n  SPEC RATE 0.01\n  TEAR RECYCLE\n",
        {"HOSTCVG", 1, 19, "THE \"BISECT\" METHOD TAKES NO TEAR SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS ", "  SPECS RATE"}},
+       {"  TEARS (NONE)", "  SPECS RATE"}},
       {"CONVERGENCE LOOP JOINT\n  TEAR RECYCLE\n  OPTIMIZE COST\n",
        {"HOSTCVG", 1, 19, "THE \"JOINT\" METHOD TAKES NO OPTIMIZE SENTENCE. SENTENCE IGNORED."},
-       {"  TEARS RECYCLE", "  SPECS "}},
+       {"  TEARS RECYCLE", "  SPECS (NONE)"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.paragraph);

@@ -5,14 +5,13 @@
 #include <tuple>
 #include <vector>
 
-#include "host/program.h"
+#include "host_program.h"
 #include "shared/hierarchy.h"
 #include "shared/records/objects.h"
 #include "shared/records/streams.h"
 #include "shared/text.h"
 #include "standin/messages.h"
 #include "support/consistency.h"
-#include "support/engine_test.h"
 
 namespace flowdeck {
 namespace {
@@ -42,36 +41,6 @@ constexpr const char* kPlant =
     "CONVERGENCE LOOP JOINT\n"
     "  TEAR RECYCLE 0.0001\n"
     "  SPEC RATE 0.01\n";
-
-class HostProgram : public EngineTest {
- protected:
-  /// What the program printed between a heading and the next one, a line each.
-  std::vector<std::string> section(const std::string& title) const {
-    std::istringstream lines{printed_.substr(printed_.find("=== " + title + "\n") + title.size() + 5)};
-    std::vector<std::string> found;
-    for (std::string line; std::getline(lines, line) && !line.starts_with("=== ");) {
-      if (!line.empty()) found.push_back(line);
-    }
-    return found;
-  }
-
-  void run(const std::string& input, std::optional<std::string> edit = std::nullopt) {
-    std::ostringstream printed;
-    host::run_inputs({.input = input, .edit = std::move(edit)}, printed);
-    printed_ = std::move(printed).str();
-  }
-
-  /// The running text of the messages of one routine.
-  static std::vector<std::string> messages_of(const std::string& routine) {
-    std::vector<std::string> found;
-    for (const standin::RecordedMessage& message : messages()) {
-      if (message.routine == routine) found.push_back(message.text());
-    }
-    return found;
-  }
-
-  std::string printed_;
-};
 
 TEST_F(HostProgram, EachKindOfDeleteGoesThroughItsDeleterAndListsWhatWentWithIt) {
   const struct {
@@ -133,15 +102,15 @@ TEST_F(HostProgram, ACONNECTSentenceGivesTheBlockItsNewStreamsOrIsRefusedWithIts
       {"CONNECT SPLIT IN=MIXED OUT=PRODUCT MIXED",
        {"MIXED"},
        {"PRODUCT", "RECYCLE"},
-       {"STREAM \"MIXED\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+       {"STREAM \"MIXED\" HAS A SOURCE ALREADY: BLOCK \"MIX\". SENTENCE IGNORED."}},
       {"CONNECT SPLIT IN=RECYCLE OUT=PRODUCT",
        {"MIXED"},
        {"PRODUCT", "RECYCLE"},
-       {"STREAM \"RECYCLE\" HAS A DESTINATION ALREADY. SENTENCE IGNORED."}},
+       {"STREAM \"RECYCLE\" HAS A DESTINATION ALREADY: BLOCK \"MIX\". SENTENCE IGNORED."}},
       {"CONNECT SPLIT IN=MIXED OUT=PRODUCT PRODUCT",
        {"MIXED"},
        {"PRODUCT", "RECYCLE"},
-       {"STREAM \"PRODUCT\" HAS A SOURCE ALREADY. SENTENCE IGNORED."}},
+       {"STREAM \"PRODUCT\" IS NAMED TWICE AS AN OUTLET OF THE BLOCK. SENTENCE IGNORED."}},
       {"CONNECT HEAT IN=MIXED OUT=HOT",
        {"MIXED"},
        {"PRODUCT", "RECYCLE"},
@@ -245,9 +214,11 @@ TEST_F(HostProgram, AFlowsheetSentenceThatWouldGiveABlockOrAStreamTwoOfAnythingI
       "  BLOCK B4 IN=B1 OUT=B1\n");   // a second source; the names of a block and a stream may be the same
   EXPECT_THAT(messages_of("HOSTFLOW"),
               ElementsAre("BLOCK \"B1\" IS CONNECTED ALREADY. SENTENCE IGNORED.",
-                          "STREAM \"S2\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
-                          "STREAM \"S1\" HAS A DESTINATION ALREADY. SENTENCE IGNORED.",
-                          "STREAM \"B1\" HAS A SOURCE ALREADY. SENTENCE IGNORED."));
+                          "STREAM \"S2\" IS NAMED TWICE AS AN INLET OF THE BLOCK. SENTENCE IGNORED.",
+                          "STREAM \"S1\" HAS A DESTINATION ALREADY: BLOCK \"B1\". SENTENCE IGNORED.",
+                          "STREAM \"B1\" HAS A SOURCE ALREADY: BLOCK \"B1\". SENTENCE IGNORED."));
+  // Each at the line of its sentence.
+  EXPECT_THAT(lines_of("HOSTFLOW"), ElementsAre(3, 4, 5, 6));
   for (const char* refused : {"S4", "S5", "S2", "S3", "S6"})
     EXPECT_EQ(find_stream(Name{refused}), 0) << refused;
   EXPECT_EQ(find_block(Name{"B2"}), 0);

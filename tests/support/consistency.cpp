@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editing/deletion/records.h"
@@ -133,6 +134,39 @@ void check_sections(Findings& findings) {
     if (STRREC{stream}.section() != 0 && !chained.contains(stream)) {
       findings.add("Stream ", stream, " names section ", STRREC{stream}.section(),
                    " but is not in its chain.");
+    }
+  }
+}
+
+/// A block's lists of streams and the streams' ends say the same. A stream that a block lists may have no
+/// end there yet: a DELETE paragraph disconnects the blocks whose connections the engine is to make anew.
+void check_connections(Findings& findings) {
+  const std::vector<Word> streams = directory_objects(findings, HDKIND::stream);
+  const std::set<Word> known{streams.begin(), streams.end()};
+  std::set<Word> blocks;
+  for (const Word id : directory_objects(findings, HDKIND::block)) {
+    const BLKREC block{id};
+    if (block.stands_for_hierarchy()) continue;
+    blocks.insert(id);
+    for (const auto& [ports, end, what] : {std::tuple{block.inlets(), &STRREC::destination, "destination"},
+                                           std::tuple{block.outlets(), &STRREC::source, "source"}}) {
+      for (const Word stream : ports) {
+        if (!known.contains(stream)) {
+          findings.add("Block ", id, " lists ", stream, ", which is no stream of the directory.");
+        } else if (const Word at_end = (STRREC{stream}.*end)(); at_end != id && at_end != 0) {
+          findings.add("Block ", id, " lists stream ", stream, ", whose ", what, " is ",
+                       (STRREC{stream}.*end)(), ".");
+        }
+      }
+    }
+  }
+  for (const Word stream : streams) {
+    for (const auto& [end, ports, what] :
+         {std::tuple{STRREC{stream}.source(), &BLKREC::outlets, "source"},
+          std::tuple{STRREC{stream}.destination(), &BLKREC::inlets, "destination"}}) {
+      findings.expect_live(end, "Stream " + std::to_string(stream) + "'s " + what);
+      if (blocks.contains(end) && !contains((BLKREC{end}.*ports)(), stream))
+        findings.add("Stream ", stream, "'s ", what, " is block ", end, ", which does not list it.");
     }
   }
 }
@@ -267,6 +301,7 @@ void check_tables(Findings& findings) {
 testing::AssertionResult flowsheet_is_consistent() {
   Findings findings;
   check_sections(findings);
+  check_connections(findings);
   check_level_chains(findings);
   check_flat_chains(findings);
   check_counts(findings);

@@ -8,6 +8,10 @@
 /// connection chain of every section, the objects chained at every level (linked both ways), the flat
 /// chains of the problem directory, the substream classes of GLOB2, the reactions and the variable groups.
 ///
+/// The connections agree: the streams that a block lists as its inlets and outlets have it, or no block yet,
+/// for their destination and source, and a block of the directory that a stream names as its source or
+/// destination lists it.
+///
 /// The counts match the directory: blocks, streams, cost blocks, utilities, cost sections, convergence,
 /// transfer and calculator blocks, products, byproducts, raw materials, wastes, sensitivity blocks,
 /// optimizations, sequences, constraints, regressions and data sets, each counted over all levels.
