@@ -11,12 +11,18 @@ class SectionChain {
  public:
   SectionChain(Word& first, Word& last) : first_(first), last_(last) {}
 
-  /// The member keeps its own link.
+  /// The member keeps its own link. A last with nothing found before it gives way to the end of what is
+  /// left, or the next member put in would be linked through record 0.
   void take_out(const Member& member) const {
     const Word before = predecessor_of(member);
     if (before != 0) Member{before}.next() = member.next();
     if (first_ == member.id()) first_ = member.next();
-    if (last_ == member.id()) last_ = before;
+    if (last_ != member.id()) return;
+    if (before != 0 || first_ == 0) {
+      last_ = before;
+    } else {
+      end_before(member.id());
+    }
   }
 
   /// For a member about to go: a successor in another section does not become the first, and a last
