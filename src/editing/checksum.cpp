@@ -29,9 +29,11 @@ Word CRC32W(std::span<const Word> words) {
   return crc;
 }
 
+bool is_name(DataType type) { return type == DataType::name || type == DataType::quoted_name; }
+
 /// The words that one value takes: a real takes as many as the store gives it.
 Word value_width(DataType type) {
-  if (type == DataType::name || type == DataType::quoted_name) return 2;
+  if (is_name(type)) return 2;
   return type == DataType::real ? std::max<Word>(words_per_real(), 1) : 1;
 }
 
@@ -55,8 +57,10 @@ class Checksum {
 
  private:
   static bool is_missing(DataType type, std::span<const Word> value) {
-    if (value.size() == 2) return as<Name>(value.front()) == kMissingName;
-    return type == DataType::real ? !given(as<Real>(value.front())) : !given(value.front());
+    if (type == DataType::real) return !given(as<Real>(value.front()));
+    // A real may take two words too, so a name is told by its type.
+    if (is_name(type)) return as<Name>(value.front()) == kMissingName;
+    return !given(value.front());
   }
 
   void add_value(DataType type, std::span<const Word> value) {

@@ -11,12 +11,18 @@ class SectionChain {
  public:
   SectionChain(Word& first, Word& last) : first_(first), last_(last) {}
 
-  /// The member keeps its own link.
+  /// The member keeps its own link. A last with nothing found before it gives way to the end of what is
+  /// left, or the next member put in would be linked through record 0.
   void take_out(const Member& member) const {
     const Word before = predecessor_of(member);
     if (before != 0) Member{before}.next() = member.next();
     if (first_ == member.id()) first_ = member.next();
-    if (last_ == member.id()) last_ = before;
+    if (last_ != member.id()) return;
+    if (before != 0 || first_ == 0) {
+      last_ = before;
+    } else {
+      end_within(member);
+    }
   }
 
   /// For a member about to go: a successor in another section does not become the first, and a last
@@ -30,11 +36,12 @@ class SectionChain {
         return;
       }
       first_ = next;
-    } else if (last_ != id) {
+      if (last_ == id) end_within(member);
+    } else if (last_ == id) {
+      end_before(id);
+    } else {
       take_out(member);
-      return;
     }
-    if (last_ == id) end_before(id);
   }
 
   void append(const Member& member) const {
@@ -54,6 +61,18 @@ class SectionChain {
                               [id](const Member& other) { return other.next() == id || other.next() == 0; });
     last_ = end ? end->id() : 0;
     if (end) end->next() = 0;
+  }
+
+  /// For a last member that nothing before it links to: the last member of its section on the chain from
+  /// the first. A link on into another section is kept, since that section's chain may run through it.
+  void end_within(const Member& member) const {
+    const Word id = member.id();
+    const auto end = first_of(Chain<Member>{first_}, [&](const Member& other) {
+      const Word next = other.next();
+      return next == id || next <= 0 || Member{next}.section() != member.section();
+    });
+    last_ = end ? end->id() : 0;
+    if (end && end->next() == id) end->next() = 0;
   }
 
   Word predecessor_of(const Member& member) const {

@@ -260,6 +260,20 @@ TEST_F(TearTest, ATornVariableOfADeletedObjectIsNoLongerTornAndTheUserIsTold) {
   EXPECT_TRUE(flowsheet_is_consistent());
 }
 
+TEST_F(TearTest, AQuietDeletionTakesTheTearAndTheUsersEntryWithoutAMessage) {
+  settings().quiet_deletion() = 1;
+  const Word block = make_block();
+  const Word slot = add_tear(0, block, false);
+  Word listed = block;
+  IU_USRTRS(-1, listed);
+  take_messages();
+  IU_DLBLK(block);
+  EXPECT_TRUE(is_free(slot));
+  EXPECT_EQ(flowsheet_options().tear_variable_count(), 0);
+  EXPECT_EQ(user_tear_count(), 0);
+  EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(AccessingObjectTest, TheReportScaleGoesWithTheBlockItScales) {
   const Word block = make_block();
   const Word slot = add_slot(block, 0, ACCKND::spec, 1);

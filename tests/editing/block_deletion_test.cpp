@@ -148,6 +148,23 @@ TEST_F(BlockDeletionTest, InAnEditRunMarksTheInputAndTheEditRecordAsChanged) {
   }
 }
 
+// A first and last block linked on through a block of its section into another section's: the last of
+// this section takes its place, and the link into the other section stays.
+TEST_F(BlockDeletionTest, AFirstAndLastBlockLinkedOnLeavesTheLastOfItsSectionAsLast) {
+  const Section other = allocate<Section>(16);
+  standin::add_object("OTHER", HDKIND::section, other.id());
+  for (const BLKREC& block : blocks) block.section() = section.id();
+  blocks[2].section() = other.id();
+  blocks[0].next() = blocks[1].id();
+  blocks[1].next() = blocks[2].id();
+  blocks[2].next() = 0;
+  section.first_block() = section.last_block() = blocks[0].id();
+  IU_DLBLK(blocks[0].id());
+  EXPECT_EQ(section.first_block(), blocks[1].id());
+  EXPECT_EQ(section.last_block(), blocks[1].id());
+  EXPECT_EQ(blocks[1].next(), blocks[2].id());
+}
+
 /// Which block of which chain goes, and what the section's chain is afterwards.
 struct Unlinking {
   const char* name;

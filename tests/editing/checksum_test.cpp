@@ -66,6 +66,19 @@ TEST_F(ChecksumTest, ARealTakesAsManyWordsAsTheStoreGivesIt) {
   DMS_DMS[1] = 1;
 }
 
+TEST_F(ChecksumTest, AMissingRealOfTwoWordsIsSkipped) {
+  const Paragraph paragraph = read(rows(), "FIVE X=1.5");
+  const Sentence sentence = *paragraph.sentences().begin();
+  DMS_DMS[1] = 2;
+  RealRecord reals = sentence.real_values();
+  reals.resize(4);
+  // The real at position 1 is missing; its second storage word is not a name.
+  reals.real(2) = rmiss();
+  sentence.position(1) = 1;
+  EXPECT_EQ(IU_BLKSUM(kFifth, paragraph.id(), kBlocks), 0);
+  DMS_DMS[1] = 1;
+}
+
 TEST_F(ChecksumTest, MissingValuesCountAsNone) {
   EXPECT_EQ(sum("FIVE X=300.0"), sum("FIVE X=300.0 N=*"));
   EXPECT_EQ(sum("FIVE"), 0);

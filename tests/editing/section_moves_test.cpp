@@ -77,6 +77,30 @@ TEST_F(SectionMoveTest, AStreamTakenOutOfEverySectionKeepsItsLinkAndIsMarked) {
   EXPECT_THAT(standin::header_marks(pair[0].id()), ElementsAre(code_of(Action::edited)));
 }
 
+// A last stream that the chain does not reach, or a first and last one that still links on: the section
+// must keep a last that can take the next stream in.
+TEST_F(SectionMoveTest, ASectionWhoseLastLeavesKeepsTheEndOfItsChainAsLast) {
+  const auto kept_stream = [](const Section& from) { return STRREC{from.first_stream()}; };
+  for (const bool reached_from_last : {false, true}) {
+    const std::vector<STRREC> streams{bare_stream(), bare_stream()};
+    const Section from = section_of({streams[0]});
+    const STRREC leaving = bare_stream();
+    leaving.section() = from.id();
+    from.last_stream() = leaving.id();
+    if (reached_from_last) {
+      // The leaving stream is first and last, and links on to a stream of the section.
+      leaving.next() = streams[0].id();
+      from.first_stream() = leaving.id();
+    }
+    move(leaving, 0, from.id());
+    EXPECT_EQ(from.first_stream(), streams[0].id());
+    EXPECT_EQ(from.last_stream(), streams[0].id());
+    move(streams[1], from.id(), 0);
+    EXPECT_EQ(kept_stream(from).next(), streams[1].id());
+    EXPECT_EQ(from.last_stream(), streams[1].id());
+  }
+}
+
 TEST_F(SectionMoveTest, AMovedStreamWithSubstreamsIsDueForCalculation) {
   Word priced = 0;
   IU_LDSC(5, priced);
