@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "host/convergence_language.h"
-#include "host/program.h"
+#include "host_program.h"
 #include "shared/hierarchy.h"
 #include "shared/records/objects.h"
 #include "shared/variable_access.h"
 #include "support/consistency.h"
-#include "support/engine_test.h"
 
 namespace flowdeck {
 namespace {
@@ -19,29 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-/// A mixer and a splitter with a recycle, and their feed; what follows begins at line 12.
-constexpr const char* kFlowsheet =
-    "COMP-DATA\n"
-    "  DATA WATER MW=18.015 VLSTD=0.018068\n"
-    "FLOWSHEET\n"
-    "  BLOCK MIX IN=FEED RECYCLE OUT=MIXED\n"
-    "  BLOCK SPLIT IN=MIXED OUT=PRODUCT RECYCLE\n"
-    "STREAM FEED\n"
-    "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-    "  MOLE-FLOW WATER 60\n"
-    "STREAM RECYCLE\n"
-    "  SUBSTREAM MIXED TEMP=80 <C> PRES=1.2E5\n"
-    "  MOLE-FLOW WATER 5\n";
-
-constexpr const char* kDefine =
-    "  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n";
-constexpr const char* kVary = "  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n";
-
-/// The spec RATE at lines 12 to 16, and the loop that converges it from line 17.
-const std::string kSpec =
-    std::string{"DESIGN-SPEC RATE\n"} + kDefine + "  TARGET \"PFLOW\" 30\n" + kVary + "  LIMITS 290 330\n";
-constexpr const char* kLoop = "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE 0.0001\n  SPEC RATE 0.01\n";
 
 /// A message as its origin, its input line and its running text.
 struct Said {
@@ -55,15 +31,8 @@ struct Said {
   }
 };
 
-class HostConvergence : public EngineTest {
+class HostConvergence : public HostProgram {
  protected:
-  host::Outcome run(const std::string& input, std::optional<std::string> edit = std::nullopt) {
-    std::ostringstream out;
-    const host::Outcome outcome = host::run_inputs({.input = input, .edit = std::move(edit)}, out);
-    printed = std::move(out).str();
-    return outcome;
-  }
-
   /// What the messages of these routines said, in order.
   static std::vector<Said> said_by(const std::vector<std::string>& routines) {
     std::vector<Said> found;
@@ -80,8 +49,6 @@ class HostConvergence : public EngineTest {
   }
 
   static Word spec(const char* name) { return find_object(Name{name}, HDKIND::design_spec); }
-
-  std::string printed;
 };
 
 TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockKeepsTheRest) {
@@ -93,16 +60,16 @@ TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockK
     std::string body;
     std::vector<Said> said;
   } cases[] = {
-      {std::string{"  TARGET \"PFLOW\" 30\n"} + kVary, {{"HOSTSPEC", 2, 12, kNoDefine}}},
-      {std::string{"  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT VARIABLE=FLOW\n"} + kVary,
+      {std::string{"  TARGET \"PFLOW\" 30\n"} + kRateVary, {{"HOSTSPEC", 2, 12, kNoDefine}}},
+      {std::string{"  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT VARIABLE=FLOW\n"} + kRateVary,
        {{"GETADD", 4, 13, "\"FLOW \" IS AN INVALID VARIABLE NAME. VARIABLE DEFINITION IGNORED."},
         {"HOSTSPEC", 2, 12, kNoDefine}}},
       // The parser refuses a DEFINE without its name, so the spec has none.
-      {std::string{"  DEFINE STREAM-VAR STREAM=PRODUCT VARIABLE=MOLE-FLOW\n"} + kVary,
+      {std::string{"  DEFINE STREAM-VAR STREAM=PRODUCT VARIABLE=MOLE-FLOW\n"} + kRateVary,
        {{"READER", 5, 13, "DEFINE NEEDS AN ID OF UP TO 8 CHARACTERS, NOT \"STREAM-VAR\". SENTENCE IGNORED."},
         {"HOSTSPEC", 2, 12, kNoDefine}}},
-      {kDefine, {{"HOSTSPEC", 3, 12, kNoVary}}},
-      {std::string{kDefine} + "  VARY STREAM-VAR STREAM=FEED VARIABLE=WARMTH\n",
+      {kRateDefine, {{"HOSTSPEC", 3, 12, kNoVary}}},
+      {std::string{kRateDefine} + "  VARY STREAM-VAR STREAM=FEED VARIABLE=WARMTH\n",
        {{"GETADD", 4, 14, "\"WARMTH \" IS AN INVALID VARIABLE NAME. VARIABLE DEFINITION IGNORED."},
         {"HOSTSPEC", 3, 12, kNoVary}}},
       {"  TARGET \"PFLOW\" 30\n", {{"HOSTSPEC", 2, 12, kNoDefine}, {"HOSTSPEC", 3, 12, kNoVary}}},
@@ -111,7 +78,7 @@ TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockK
     SCOPED_TRACE(each.body);
     const std::string spec_text = "DESIGN-SPEC RATE\n" + each.body;
     const Word loop_line = 12 + std::ranges::count(spec_text, '\n');
-    EXPECT_EQ(run(kFlowsheet + spec_text + kLoop), host::Outcome::error);
+    EXPECT_EQ(run(kRecyclePlant + spec_text + kRateLoop), host::Outcome::error);
     std::vector<Said> expected = each.said;
     expected.push_back(
         {"ADESPC", 1, loop_line + 2, "DESIGN SPEC RATE NOT PREVIOUSLY DEFINED IT WILL BE IGNORED"});
@@ -119,13 +86,13 @@ TEST_F(HostConvergence, ASpecThatLacksAVariableIsRefusedAtItsHeadingAndTheBlockK
     EXPECT_EQ(spec("RATE"), 0);
     EXPECT_THAT(block("LOOP"), ElementsAre("CONVERGENCE LOOP METHOD JOINT CLASS 3", "  TEARS RECYCLE",
                                            "  SPECS (NONE)", HasSubstr("VARIABLES 5 TOLERANCES 0.000100 ")));
-    EXPECT_THAT(printed, Not(HasSubstr("DESIGN-SPEC RATE")));
+    EXPECT_THAT(printed_, Not(HasSubstr("DESIGN-SPEC RATE")));
     EXPECT_TRUE(flowsheet_is_consistent());
   }
 }
 
 TEST_F(HostConvergence, ASecondSentenceOfAKindIsReportedAtItsLineAndTheFirstCounts) {
-  EXPECT_EQ(run(std::string{kFlowsheet} + "DESIGN-SPEC RATE\n" + kDefine + kVary +
+  EXPECT_EQ(run(std::string{kRecyclePlant} + "DESIGN-SPEC RATE\n" + kRateDefine + kRateVary +
                 "  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n  LIMITS 290 330\n  LIMITS 1 2\n"),
             host::Outcome::error);
   EXPECT_EQ(
@@ -140,7 +107,7 @@ TEST_F(HostConvergence, ASecondSentenceOfAKindIsReportedAtItsLineAndTheFirstCoun
 }
 
 TEST_F(HostConvergence, LimitsTakeNoUnitsAndSaySo) {
-  run(std::string{kFlowsheet} + "DESIGN-SPEC RATE\n" + kDefine + kVary + "  LIMITS 290 <K> 330\n");
+  run(std::string{kRecyclePlant} + "DESIGN-SPEC RATE\n" + kRateDefine + kRateVary + "  LIMITS 290 <K> 330\n");
   EXPECT_EQ(said_by({"READER"}),
             (std::vector<Said>{{"READER", 11, 15, "LOWER TAKES NO UNITS, NOT \"K\". SENTENCE IGNORED."}}));
   // The spec is made without them.
@@ -151,7 +118,7 @@ TEST_F(HostConvergence, LimitsTakeNoUnitsAndSaySo) {
 TEST_F(HostConvergence, DeletingTheStreamThatASpecSamplesOrVariesRemovesTheSpec) {
   for (const char* deleted : {"BLOCK SPLIT\n  STREAM PRODUCT\n", "BLOCK MIX\n  STREAM FEED\n"}) {
     SCOPED_TRACE(deleted);
-    run(kFlowsheet + kSpec + kLoop, std::string{"DELETE\n  "} + deleted);
+    run(kRecyclePlant + kRateSpec + kRateLoop, std::string{"DELETE\n  "} + deleted);
     EXPECT_THAT(
         said_by({"CHKACC"}),
         ElementsAre(Said{"CHKACC", 2, 3,
@@ -159,7 +126,7 @@ TEST_F(HostConvergence, DeletingTheStreamThatASpecSamplesOrVariesRemovesTheSpec)
                          "ACCESSED VARIABLES HAS BEEN REMOVED. IF ITS VARIABLE REFERENCES HAVE BEEN "
                          "UPDATED, IT WILL BE RESTORED BEFORE THE SIMULATION RUNS."}));
     EXPECT_EQ(spec("RATE"), 0);
-    EXPECT_THAT(printed, HasSubstr("=== WENT WITH THEM\n  DESIGN-SPEC RATE\n"));
+    EXPECT_THAT(printed_, HasSubstr("=== WENT WITH THEM\n  DESIGN-SPEC RATE\n"));
     EXPECT_TRUE(flowsheet_is_consistent());
   }
 }
@@ -191,7 +158,7 @@ TEST_F(HostConvergence, ASentenceThatTheMethodDoesNotTakeIsReportedAsIgnored) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.paragraph);
-    EXPECT_EQ(run(kFlowsheet + kSpec + each.paragraph), host::Outcome::error);
+    EXPECT_EQ(run(kRecyclePlant + kRateSpec + each.paragraph), host::Outcome::error);
     EXPECT_THAT(said_by({"HOSTCVG"}), ElementsAre(each.said));
     const std::vector<std::string> made = block("LOOP");
     ASSERT_EQ(made.size(), 4U);
@@ -201,14 +168,14 @@ TEST_F(HostConvergence, ASentenceThatTheMethodDoesNotTakeIsReportedAsIgnored) {
 
 // The library would drop the whole block without a word.
 TEST_F(HostConvergence, ATearWithoutItsStreamIsRefusedWithItsParagraphUnlessTheMethodTakesNoTear) {
-  EXPECT_EQ(run(kFlowsheet + kSpec + "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE / * 0.01\n  SPEC RATE\n"),
+  EXPECT_EQ(run(kRecyclePlant + kRateSpec + "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE / * 0.01\n  SPEC RATE\n"),
             host::Outcome::error);
   EXPECT_THAT(said_by({"HOSTCVG", "ANBLK"}),
               ElementsAre(Said{"HOSTCVG", 2, 18, "TEAR NAMES NO STREAM. PARAGRAPH IGNORED."}));
   EXPECT_THAT(block("LOOP"), IsEmpty());
   EXPECT_EQ(SpecTable{}[SpecObject{spec("RATE")}.slot()].convergence_block(), 0);
 
-  run(kFlowsheet + kSpec + "CONVERGENCE LOOP SECANT\n  TEAR\n  SPEC RATE\n");
+  run(kRecyclePlant + kRateSpec + "CONVERGENCE LOOP SECANT\n  TEAR\n  SPEC RATE\n");
   EXPECT_THAT(
       said_by({"HOSTCVG", "ANBLK"}),
       ElementsAre(Said{"HOSTCVG", 1, 18, "THE \"SECANT\" METHOD TAKES NO TEAR SENTENCE. SENTENCE IGNORED."}));
@@ -216,20 +183,20 @@ TEST_F(HostConvergence, ATearWithoutItsStreamIsRefusedWithItsParagraphUnlessTheM
 }
 
 TEST_F(HostConvergence, TolerancesArePrintedAsEntered) {
-  run(kFlowsheet + kSpec + "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE 0.002\n  SPEC RATE 0.01\n");
-  EXPECT_THAT(printed, HasSubstr("  VARIABLES 6 TOLERANCES 0.002000 0.002000 0.002000 0.002000 0.002000\n"));
+  run(kRecyclePlant + kRateSpec + "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE 0.002\n  SPEC RATE 0.01\n");
+  EXPECT_THAT(printed_, HasSubstr("  VARIABLES 6 TOLERANCES 0.002000 0.002000 0.002000 0.002000 0.002000\n"));
 }
 
 TEST_F(HostConvergence, AParagraphThatNamesNoMethodOrModelSaysSo) {
-  EXPECT_EQ(
-      run(std::string{kFlowsheet} + "CONVERGENCE LOOP\n  TEAR RECYCLE\nBLOCK MIX\n  CONDITIONS PRES=1E5\n"),
-      host::Outcome::error);
-  EXPECT_EQ(messages().size(), 2U) << printed;
+  EXPECT_EQ(run(std::string{kRecyclePlant} +
+                "CONVERGENCE LOOP\n  TEAR RECYCLE\nBLOCK MIX\n  CONDITIONS PRES=1E5\n"),
+            host::Outcome::error);
+  EXPECT_EQ(messages().size(), 2U) << printed_;
   EXPECT_EQ(said_by({"HOSTRUN", "READER"}),
             (std::vector<Said>{
                 {"HOSTRUN", 5, 12, "CONVERGENCE \"LOOP\" NAMES NO METHOD. PARAGRAPH IGNORED."},
                 {"READER", 2, 14, "BLOCK NEEDS A MODEL, NOT THE END OF THE LINE. PARAGRAPH IGNORED."}}));
-  EXPECT_THAT(printed, Not(HasSubstr("MISSING")));
+  EXPECT_THAT(printed_, Not(HasSubstr("MISSING")));
   EXPECT_THAT(block("LOOP"), IsEmpty());
 }
 
@@ -237,7 +204,7 @@ TEST_F(HostConvergence, AParagraphThatNamesNoMethodOrModelSaysSo) {
 // first number: the block has room for each spec once.
 TEST_F(HostConvergence, ASpecAfterAMisspeltOneIsNumberedFromOne) {
   EXPECT_EQ(
-      run(kFlowsheet + kSpec +
+      run(kRecyclePlant + kRateSpec +
           "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE\n  SPEC RATS 0.01\n  SPEC RATE 0.01\n  SPEC RATE 0.02\n"),
       host::Outcome::error);
   EXPECT_THAT(

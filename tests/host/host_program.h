@@ -11,6 +11,30 @@
 
 namespace flowdeck {
 
+/// Water through a mixer and a splitter with a recycle, and its feed: lines 1 to 11.
+inline constexpr const char* kRecyclePlant =
+    "COMP-DATA\n"
+    "  DATA WATER MW=18.015 VLSTD=0.018068\n"
+    "FLOWSHEET\n"
+    "  BLOCK MIX IN=FEED RECYCLE OUT=MIXED\n"
+    "  BLOCK SPLIT IN=MIXED OUT=PRODUCT RECYCLE\n"
+    "STREAM FEED\n"
+    "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
+    "  MOLE-FLOW WATER 60\n"
+    "STREAM RECYCLE\n"
+    "  SUBSTREAM MIXED TEMP=80 <C> PRES=1.2E5\n"
+    "  MOLE-FLOW WATER 5\n";
+
+/// The sentences of the spec RATE that sample the product's flow and vary the feed's temperature.
+inline constexpr const char* kRateDefine =
+    "  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n";
+inline constexpr const char* kRateVary = "  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n";
+
+/// The spec RATE, five lines, and the loop that converges it with the recycle, three.
+inline const std::string kRateSpec = std::string{"DESIGN-SPEC RATE\n"} + kRateDefine +
+                                     "  TARGET \"PFLOW\" 30\n" + kRateVary + "  LIMITS 290 330\n";
+inline constexpr const char* kRateLoop = "CONVERGENCE LOOP JOINT\n  TEAR RECYCLE 0.0001\n  SPEC RATE 0.01\n";
+
 class HostProgram : public EngineTest {
  protected:
   /// What the program printed between a heading and the next one, a line each.

@@ -21,26 +21,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr const char* kPlant =
-    "COMP-DATA\n"
-    "  DATA WATER MW=18.015 VLSTD=0.018068\n"
-    "FLOWSHEET\n"
-    "  BLOCK MIX IN=FEED RECYCLE OUT=MIXED\n"
-    "  BLOCK SPLIT IN=MIXED OUT=PRODUCT RECYCLE\n"
-    "STREAM FEED\n"
-    "  SUBSTREAM MIXED TEMP=25 <C> PRES=1.5E5\n"
-    "  MOLE-FLOW WATER 60\n"
-    "STREAM RECYCLE\n"
-    "  SUBSTREAM MIXED TEMP=80 <C> PRES=1.2E5\n"
-    "  MOLE-FLOW WATER 5\n"
-    "DESIGN-SPEC RATE\n"
-    "  DEFINE PFLOW STREAM-VAR STREAM=PRODUCT SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
-    "  TARGET \"PFLOW\" 30\n"
-    "  VARY STREAM-VAR STREAM=FEED VARIABLE=TEMP\n"
-    "  LIMITS 290 330\n"
-    "CONVERGENCE LOOP JOINT\n"
-    "  TEAR RECYCLE 0.0001\n"
-    "  SPEC RATE 0.01\n";
+const std::string kPlant = kRecyclePlant + kRateSpec + kRateLoop;
 
 TEST_F(HostProgram, EachKindOfDeleteGoesThroughItsDeleterAndListsWhatWentWithIt) {
   const struct {
@@ -174,7 +155,7 @@ TEST_F(HostProgram, AGaugePressureIsMeasuredFromTheAtmosphereAndAnUnknownUnitNam
 }
 
 TEST_F(HostProgram, ASecondDesignSpecOfTheSameNameIsRefused) {
-  run(std::string{kPlant} +
+  run(kPlant +
       "DESIGN-SPEC RATE\n"
       "  TARGET \"PFLOW\" 20\n"
       "  VARY STREAM-VAR STREAM=FEED VARIABLE=PRES\n");
