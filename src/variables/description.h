@@ -52,6 +52,10 @@ struct VariableDescription : Sentence {
 
   /// Bounds and other reals of the description lie in its real value record, which may be absent.
   bool has_reals() const { return reals_id() != 0 && std::abs(reals_id()) != imiss(); }
+  /// Whether a given row has its value in the real record, whose word it names by the position's size.
+  bool holds_real(Word row) const {
+    return has(row) && has_reals() && std::abs(position(row)) < RealRecord{std::abs(reals_id())}.size();
+  }
   Real real_value(Word row) const { return RealRecord{std::abs(reals_id())}.real(std::abs(position(row))); }
 };
 

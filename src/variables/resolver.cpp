@@ -115,7 +115,7 @@ void add_bounds(Resolution& resolution) {
   if (!description.has_reals()) return;
   ResolvedVariable& variable = resolution.variable;
   for (auto [keyword, bound] : {std::pair{"LOWER-VAL", &variable.lower}, {"UPPER-VAL", &variable.upper}}) {
-    if (const Word row = KWPOS(variable.type, keyword); row != 0 && description.has(row)) {
+    if (const Word row = KWPOS(variable.type, keyword); row != 0 && description.holds_real(row)) {
       *bound = description.real_value(row);
     }
   }

@@ -65,6 +65,14 @@ TEST_F(Resolver, BoundsNeedTheDescriptionsReals) {
   release(std::exchange(description.reals_id(), 0));
   const Resolved r = resolve_description(description.id(), 1);
   EXPECT_EQ(std::tuple(r.error, r.lower, r.upper), std::tuple(0, -rmiss(), rmiss()));
+
+  // A bound whose position lies past the reals is not given.
+  const Paragraph beyond = read("DEFINE\n VARY NOTHING OBJECT=B1 LOWER-VAL=1 UPPER-VAL=2");
+  const Sentence bounds{beyond.first_sentence()};
+  constexpr Word kUpperRow = 6;
+  bounds.position(kUpperRow) = -RealRecord{bounds.reals_id()}.size();
+  const Resolved open = resolve_description(bounds.id(), 1);
+  EXPECT_EQ(std::tuple(open.error, open.lower, open.upper), std::tuple(0, 1.0, rmiss()));
 }
 
 TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {
