@@ -44,11 +44,18 @@ struct VariableDescription : Sentence {
     const Word first = position(row);
     return leading<2>(integers.words(first, std::min<Word>(2, integers.size() - first)));
   }
-  /// The ID of a text record that a row holds; 0 when it holds none.
-  Word text(Word row) const { return first(row); }
+  /// The ID of a text record that a row holds; 0 when it holds none, or a value that names no record.
+  Word text(Word row) const {
+    const Word value = first(row);
+    return names_record(value) ? value : 0;
+  }
 
   /// Bounds and other reals of the description lie in its real value record, which may be absent.
   bool has_reals() const { return reals_id() != 0 && std::abs(reals_id()) != imiss(); }
+  /// Whether a given row has its value in the real record, whose word it names by the position's size.
+  bool holds_real(Word row) const {
+    return has(row) && has_reals() && std::abs(position(row)) < RealRecord{std::abs(reals_id())}.size();
+  }
   Real real_value(Word row) const { return RealRecord{std::abs(reals_id())}.real(std::abs(position(row))); }
 };
 

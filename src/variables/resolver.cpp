@@ -20,6 +20,10 @@ constexpr Word kNoBranch = 16;
 
 /// Their family finds the object itself.
 constexpr std::array<Word, 6> kTypesWithoutObjectRow{19, 21, 22, 23, 27, 63};
+/// Their row 1 holds no record: a parameter's number, a reaction that is negated when it is none, or the
+/// first word of a property parameter's name.
+constexpr std::array<Word, 14> kTypesWithoutObjectRecord{16, 45, 49, 50, 51, 52, 53,
+                                                         54, 55, 56, 58, 59, 61, 62};
 /// Their object is a block, or a block-like object of a level, which is resolved inside that level.
 constexpr std::array<Word, 14> kTypesInObjectsLevel{14, 17, 18, 20, 24, 25, 26, 44, 46, 47, 48, 57, 66, 67};
 
@@ -83,9 +87,11 @@ class ObjectsLevel {
   std::optional<InLevel> entered_;
 };
 
-/// Both words of an ID, or a record's ID in the first word; 0 when the row gives no object.
+/// Both words of an ID, or a record's ID in the first word; 0 when the row gives no object, or the no-ID
+/// value.
 Word object_of(const VariableDescription& description) {
-  return description.first(VariableDescription::kObjectRow);
+  constexpr Word kRow = VariableDescription::kObjectRow;
+  return description.holds_integers(kRow) && !given(description.name(kRow)) ? 0 : description.first(kRow);
 }
 
 Outcome reject_type(Word type) {
@@ -109,7 +115,7 @@ void add_bounds(Resolution& resolution) {
   if (!description.has_reals()) return;
   ResolvedVariable& variable = resolution.variable;
   for (auto [keyword, bound] : {std::pair{"LOWER-VAL", &variable.lower}, {"UPPER-VAL", &variable.upper}}) {
-    if (const Word row = KWPOS(variable.type, keyword); row != 0 && description.has(row)) {
+    if (const Word row = KWPOS(variable.type, keyword); row != 0 && description.holds_real(row)) {
       *bound = description.real_value(row);
     }
   }
@@ -150,10 +156,11 @@ void resolve(Resolution& resolution, Word mode) {
     return;
   }
   // A caller that gives the object may give none; only the types that find their own can do without. A
-  // missing marker is no object either.
+  // missing marker is no object either, nor a negative number where a record is to be located.
   const bool finds_own_object = contains(kTypesWithoutObjectRow, variable.type);
   if (mode != 0 && !finds_own_object) variable.object = object_of(description);
-  const bool no_object = variable.object == 0 || !given(variable.object);
+  const bool no_record = variable.object < 0 && !contains(kTypesWithoutObjectRecord, variable.type);
+  const bool no_object = variable.object == 0 || !given(variable.object) || no_record;
   if (no_object && !finds_own_object && (mode != 0 || variable.type != kNoBranch)) {
     reject_missing();
     variable.error = 1;

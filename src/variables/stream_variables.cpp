@@ -113,8 +113,10 @@ void make_units_label_record(Resolution& resolution) {
   if (row == 0 || !description.has(row)) return;
   const Record labels = allocate(kUnitsLabelSize);
   std::ranges::fill(labels.words(), kBlankWord);
-  const std::span<Word> values = description.values(row);
-  std::copy_n(values.begin(), std::min<Word>(2 * description.count(row), kUnitsLabelSize), labels.address());
+  // Names of two words, as many as the count gives and the integer record holds.
+  const std::span<Name> names = description.values<Name>(row);
+  const Word count = std::min<Word>(std::ssize(names), kUnitsLabelSize / 2);
+  std::copy_n(names.begin(), count, labels.fields<Name>(0, count).begin());
   resolution.variable.units_label_record = labels.id();
 }
 

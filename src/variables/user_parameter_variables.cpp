@@ -128,7 +128,7 @@ Outcome resolve_user_parameter(Resolution& resolution) {
 void user_parameter_units(Resolution& resolution) {
   const std::string unit = take_units(resolution);
   const VariableDescription& description = resolution.description;
-  if (!description.has(kInitialValueRow) || !description.has_reals()) return;
+  if (!description.holds_real(kInitialValueRow)) return;
 
   ResolvedVariable& variable = resolution.variable;
   Real value = description.real_value(kInitialValueRow);

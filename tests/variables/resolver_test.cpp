@@ -41,6 +41,17 @@ TEST_F(Resolver, TheTailAddsTheNameTheDescriptionAndTheBounds) {
   EXPECT_EQ(trimmed(unpack(Record{r.description}.words())), "HEAT TO THE REBOILER");
 }
 
+TEST_F(Resolver, ATextThatNamesNoRecordIsNotGiven) {
+  for (const Word text : {imiss(), Word{-5}, -imiss()}) {
+    const Paragraph paragraph = read("DEFINE\n VARY NOTHING OBJECT=B1 EO-NAME=X DESCRIPTION=Y");
+    const Sentence description{paragraph.first_sentence()};
+    // The rows of EO-NAME and DESCRIPTION, after the object and UOM.
+    for (const Word row : {3, 4}) release(std::exchange(description.value(row), text));
+    const Resolved r = resolve_description(description.id());
+    EXPECT_EQ(std::tuple(r.error, r.eo_name, r.description), std::tuple(0, 0, 0)) << text;
+  }
+}
+
 TEST_F(Resolver, WithoutBoundsAVariableIsOpen) {
   const Resolved r = resolve("NOTHING OBJECT=B1");
   EXPECT_EQ(std::pair(r.lower, r.upper), std::pair(-rmiss(), rmiss()));
@@ -54,6 +65,14 @@ TEST_F(Resolver, BoundsNeedTheDescriptionsReals) {
   release(std::exchange(description.reals_id(), 0));
   const Resolved r = resolve_description(description.id(), 1);
   EXPECT_EQ(std::tuple(r.error, r.lower, r.upper), std::tuple(0, -rmiss(), rmiss()));
+
+  // A bound whose position lies past the reals is not given.
+  const Paragraph beyond = read("DEFINE\n VARY NOTHING OBJECT=B1 LOWER-VAL=1 UPPER-VAL=2");
+  const Sentence bounds{beyond.first_sentence()};
+  constexpr Word kUpperRow = 6;
+  bounds.position(kUpperRow) = -RealRecord{bounds.reals_id()}.size();
+  const Resolved open = resolve_description(bounds.id(), 1);
+  EXPECT_EQ(std::tuple(open.error, open.lower, open.upper), std::tuple(0, 1.0, rmiss()));
 }
 
 TEST_F(Resolver, TypesOutsideTheRangeAreRejected) {
@@ -76,18 +95,31 @@ TEST_F(Resolver, AGivenObjectMustBeARecord) {
   EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT INFORMATION"));
 }
 
-TEST_F(Resolver, AnObjectOfTheMissingMarkerIsNotGiven) {
-  // Whole streams, stream values, component flows and blocks all read their object from row 1.
-  for (const Word type : {1, 3, 4, 14}) {
+TEST_F(Resolver, AnObjectThatNamesNoRecordIsNotGiven) {
+  // Whole streams, stream values, component flows, blocks and units-coded variables all locate the record
+  // that row 1 names. The missing marker names none, and neither does a negative number.
+  for (const Word object : {imiss(), Word{-5}, -imiss()}) {
+    for (const Word type : {1, 3, 4, 14, 28}) {
+      testing_variables::Description description{type};
+      const Word id = description.integer(1, object).make();
+      take_messages();
+      EXPECT_EQ(resolve_description(id).error, 1) << type << " " << object;
+      EXPECT_EQ(resolve_description(id, 0, {.type = type, .object = object}).error, 1)
+          << type << " " << object;
+      ASSERT_EQ(messages().size(), 2) << type << " " << object;
+      EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe,
+                                               "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE. VARIABLE "
+                                               "DEFINITION IGNORED."));
+      description.release();
+    }
+  }
+  // Nor does the no-ID value, both of its words.
+  for (const Word type : {1, 14, 28}) {
     testing_variables::Description description{type};
-    const Word id = description.integer(1, imiss()).make();
+    const Word id = description.name(1, no_id()).make();
     take_messages();
     EXPECT_EQ(resolve_description(id).error, 1) << type;
-    EXPECT_EQ(resolve_description(id, 0, {.type = type, .object = imiss()}).error, 1) << type;
-    ASSERT_EQ(messages().size(), 2) << type;
-    EXPECT_THAT(messages().back(), IsMessage("GETADD", 1, Severity::severe,
-                                             "INSUFFICIENT INFORMATION GIVEN TO LOCATE VARIABLE. VARIABLE "
-                                             "DEFINITION IGNORED."));
+    EXPECT_THAT(messages(), testing::ElementsAre(IsMessage("GETADD", 1, Severity::severe, "INSUFFICIENT")));
     description.release();
   }
   EXPECT_EQ(standin::pushed_levels(), 0);

@@ -2,6 +2,7 @@
 #include "host/streams.h"
 #include "shared/records/components.h"
 #include "shared/records/streams.h"
+#include "variables/descriptions.h"
 #include "variables/variables_fixture.h"
 
 namespace flowdeck {
@@ -312,6 +313,20 @@ TEST_F(StreamVariables, RejectionsChangeNothing) {
 
 namespace flowdeck {
 namespace {
+
+TEST_F(StreamVariables, TheLabelsGivenAreCopiedAsTheRecordHoldsThem) {
+  testing_variables::Description description{3};
+  const Word id = description.integer(1, s1).text(3, "TEMP").names(4, {"A", "B", "C"}).make();
+  // A count beyond the names that the record holds gives those it holds.
+  Sentence{id}.count(4) = 4;
+  const Resolved r = testing_variables::resolve(id);
+  ASSERT_EQ(r.error, 0) << message_text();
+  const Record labels{r.units_label_record};
+  ASSERT_EQ(labels.size(), 8);
+  EXPECT_THAT(labels.fields<Name>(0, 4), testing::ElementsAre(Name{"A"}, Name{"B"}, Name{"C"}, Name{}));
+  r.release();
+  description.release();
+}
 
 TEST_F(StreamVariables, TheUserUnitComesFromTheDescriptionOrTheGlobalSet) {
   constexpr Real kRankine = 5.0 / 9.0;
