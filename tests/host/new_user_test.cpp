@@ -1,0 +1,62 @@
+// Inputs written as a new user writes them, through the whole sample engine: what it printed must be true.
+
+#include <string>
+#include <vector>
+
+#include "host_program.h"
+
+namespace flowdeck {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kLoop =
+    "COMP-DATA\n"
+    "  DATA H2 MW=2.016\n"
+    "  DATA N2 MW=28.014\n"
+    "FLOWSHEET\n"
+    "  BLOCK MIX IN=FRESH LOOP OUT=M1\n"
+    "  BLOCK SEP IN=M1 OUT=GAS LIQ\n"
+    "  BLOCK PURGE IN=GAS OUT=PG LOOP\n"
+    "STREAM FRESH\n"
+    "  SUBSTREAM MIXED TEMP=30 <C> PRES=150 <BAR>\n"
+    "  MOLE-FLOW H2 300 <KMOL/HR> / N2 100 <KMOL/HR>\n"
+    "STREAM LOOP\n"
+    "  SUBSTREAM MIXED TEMP=-10 <C> PRES=2175 <PSIA>\n"
+    "  MOLE-FLOW H2 1000 <KMOL/HR> / N2 330 <KMOL/HR>\n"
+    "CONVERGENCE LOOPCV RELAX\n"
+    "  TEAR LOOP 1E-4\n";
+
+TEST_F(HostProgram, ABlockWhoseTearStreamWasDeletedIsShownWithTheTearGone) {
+  const host::Outcome outcome = run(kLoop, "DELETE\n  BLOCK MIX PURGE\n  STREAM LOOP\n");
+  EXPECT_THAT(messages_of("CHKACC"), ElementsAre("TEAR STREAM LOOP IS DELETED"));
+  EXPECT_THAT(section("WENT WITH THEM"), ElementsAre("  TEAR        LOOP"));
+  const std::vector<std::string> flowsheet = section("FLOWSHEET");
+  ASSERT_GE(flowsheet.size(), 3U);
+  EXPECT_EQ(flowsheet[flowsheet.size() - 3], "  TEARS (DELETED)");
+  EXPECT_EQ(outcome, host::Outcome::sound);
+}
+
+TEST_F(HostProgram, TolerancesArePrintedWithEveryDigitEntered) {
+  const struct {
+    const char* tolerance;
+    const char* printed;
+  } cases[] = {
+      {"1E-4", "0.000100"},  {"0.25", "0.250000"},         {"1E-8", "1E-08"},
+      {"1.5E-7", "1.5E-07"}, {"0.00012345", "0.00012345"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.tolerance);
+    std::string input = kLoop;
+    input.replace(input.find("1E-4"), 4, each.tolerance);
+    run(input);
+    const std::vector<std::string> blocks = section("CONVERGENCE BLOCKS");
+    ASSERT_EQ(blocks.size(), 4U);
+    EXPECT_THAT(blocks[3], HasSubstr(std::string{" TOLERANCES "} + each.printed + " "));
+  }
+}
+
+}  // namespace
+}  // namespace flowdeck
