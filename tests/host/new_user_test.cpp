@@ -58,5 +58,40 @@ TEST_F(HostProgram, TolerancesArePrintedWithEveryDigitEntered) {
   }
 }
 
+TEST_F(HostProgram, ASecondStreamParagraphIsRefusedAndTheFirstKeepsItsValues) {
+  std::string input = kLoop;
+  input += "STREAM FRESH\n  SUBSTREAM MIXED TEMP=310\n";
+  const host::Outcome outcome = run(input);
+  EXPECT_THAT(messages_of("HOSTRUN"),
+              ElementsAre("STREAM \"FRESH\" HAS ITS PARAGRAPH ALREADY. PARAGRAPH IGNORED."));
+  EXPECT_THAT(lines_of("HOSTRUN"), ElementsAre(16));
+  EXPECT_THAT(messages_of("STSTRM"), IsEmpty());
+  // 30 C and 150 bar, and (300 + 100) kmol/h in kmol/s, as the first paragraph gave them.
+  const std::vector<std::string> streams = section("STREAMS");
+  ASSERT_GE(streams.size(), 8U);
+  EXPECT_THAT(streams[4], HasSubstr("0.111111"));
+  EXPECT_THAT(streams[5], HasSubstr("303.15"));
+  EXPECT_THAT(streams[6], HasSubstr("1.5e+07"));
+  EXPECT_EQ(outcome, host::Outcome::error);
+}
+
+TEST_F(HostProgram, AnEditMayGiveAStreamItsValuesAnew) {
+  const host::Outcome outcome =
+      run(kLoop, "STREAM FRESH\n  SUBSTREAM MIXED TEMP=310 PRES=1E7\n  MOLE-FLOW H2 1\n");
+  EXPECT_THAT(messages_of("HOSTRUN"), IsEmpty());
+  EXPECT_EQ(outcome, host::Outcome::sound);
+}
+
+TEST_F(HostProgram, AComponentWithoutAMolecularWeightIsRefusedAtItsLine) {
+  std::string input = kLoop;
+  input.replace(input.find("  DATA N2 MW=28.014"), 19, "  DATA N2 VLSTD=0.0347");
+  run(input);
+  EXPECT_THAT(messages_of("HOSTCOMP"),
+              ElementsAre("COMPONENT \"N2\" NEEDS A MOLECULAR WEIGHT (MW). SENTENCE IGNORED."));
+  EXPECT_THAT(lines_of("HOSTCOMP"), ElementsAre(3));
+  // The streams that name it are refused, rather than given a mean weight of a missing one.
+  EXPECT_THAT(lines_of("RDSYM"), ElementsAre(10, 13));
+}
+
 }  // namespace
 }  // namespace flowdeck
