@@ -93,5 +93,18 @@ TEST_F(HostProgram, AComponentWithoutAMolecularWeightIsRefusedAtItsLine) {
   EXPECT_THAT(lines_of("RDSYM"), ElementsAre(10, 13));
 }
 
+TEST_F(HostProgram, ADeleteSentenceThatNamesNothingSaysSo) {
+  for (const char* kind : {"BLOCK", "STREAM", "CONVERGENCE"}) {
+    SCOPED_TRACE(kind);
+    const host::Outcome outcome = run(kLoop, std::string{"DELETE\n  TEAR LOOP\n  "} + kind + "\n");
+    EXPECT_THAT(messages_of("HOSTDEL"),
+                ElementsAre(std::string{kind} + " ID IS MISSING IN DELETE SENTENCE. " + kind +
+                            " WILL NOT BE DELETED."));
+    EXPECT_THAT(lines_of("HOSTDEL"), ElementsAre(3));
+    EXPECT_THAT(section("DELETED"), ElementsAre("  TEAR        LOOP"));
+    EXPECT_EQ(outcome, host::Outcome::error);
+  }
+}
+
 }  // namespace
 }  // namespace flowdeck
