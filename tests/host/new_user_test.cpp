@@ -106,5 +106,30 @@ TEST_F(HostProgram, ADeleteSentenceThatNamesNothingSaysSo) {
   }
 }
 
+TEST_F(HostProgram, ABlockVariableOfABlockWithoutAModelIsRefusedAtTheVary) {
+  std::string input = kLoop;
+  input +=
+      "BLOCK PURGE SPLITTER\n"
+      "  SHARE 1 0.02\n"
+      "DESIGN-SPEC PF\n"
+      "  DEFINE F STREAM-VAR STREAM=PG SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
+      "  TARGET \"F\" 0.001\n"
+      "  VARY BLOCK-VAR BLOCK=SEP SENTENCE=CONDITIONS VARIABLE=TEMP\n"
+      "DESIGN-SPEC PG\n"
+      "  DEFINE F STREAM-VAR STREAM=PG SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
+      "  TARGET \"F\" 0.001\n"
+      "  VARY BLOCK-VAR BLOCK=PURGE SENTENCE=SHARE VARIABLE=FRACTION\n";
+  run(input);
+  EXPECT_THAT(
+      messages_of("HOSTSPEC"),
+      ElementsAre(
+          "BLOCK \"SEP\" HAS NO MODEL: A BLOCK PARAGRAPH MUST GIVE ONE. SENTENCE IGNORED.",
+          "DESIGN-SPEC \"PF\" VARIES NO VARIABLE: A VARY SENTENCE MUST NAME ONE. PARAGRAPH IGNORED."));
+  EXPECT_THAT(lines_of("HOSTSPEC"), ElementsAre(21, 18));
+  EXPECT_THAT(messages_of("GETADD"), IsEmpty());
+  EXPECT_THAT(section("VARIABLES"), ElementsAre(HasSubstr("DESIGN-SPEC PG SAMPLES PG"),
+                                                HasSubstr("DESIGN-SPEC PG VARIES PURGE, REAL WORD 0")));
+}
+
 }  // namespace
 }  // namespace flowdeck
