@@ -29,6 +29,15 @@ bool is_new(const std::vector<standin::ComponentData>& components, const Name& n
   return false;
 }
 
+/// The sample engine has no other source of a molecular weight, and a stream's mean weight needs every one.
+bool has_molecular_weight(const Sentence& sentence, const Name& name) {
+  if (value_of(sentence, kMolecularWeight)) return true;
+  kReporter.report(2, Severity::severe,
+                   line("COMPONENT ", in_quotes(trimmed(name)), " NEEDS A MOLECULAR WEIGHT (MW)."),
+                   line("SENTENCE IGNORED."));
+  return false;
+}
+
 }  // namespace
 
 void add_component_data_paragraph(Language& language) {
@@ -46,7 +55,7 @@ void declare_components(const Paragraph& paragraph) {
   for (const Sentence sentence : paragraph.sentences()) {
     standin::take_in_hand(sentence.id());
     const Name name = sentence.leading_ids()[0];
-    if (!is_new(components, name)) continue;
+    if (!is_new(components, name) || !has_molecular_weight(sentence, name)) continue;
     components.push_back({.name = name,
                           .molecular_weight = value_of(sentence, kMolecularWeight),
                           .standard_volume = value_of(sentence, kStandardVolume),

@@ -3,6 +3,8 @@
 #include "host/convergence_language.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 #include "convergence/work_area.h"
 #include "flowdeck/convergence.h"
@@ -262,14 +264,24 @@ bool names_what_it_tears(const Paragraph& paragraph) {
   return true;
 }
 
+/// Six decimals, unless they lose a digit of what was entered, as they do for a tolerance below 1E-6.
+std::string tolerance_as_entered(Real tolerance) {
+  std::string field = fixed(tolerance, 16, 6);
+  field.erase(0, field.find_first_not_of(' '));
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.6G", tolerance);
+  return std::strtod(field.c_str(), nullptr) == std::strtod(digits, nullptr) ? field : digits;
+}
+
 std::string ids_of(std::span<const Word> slots, bool streams) {
   const VariableTable variables;
   const SpecTable specs;
   std::string text;
   for (const Word slot : slots) {
     if (!text.empty()) text += ' ';
-    if (streams && slot > 0 && variables.entries().has(slot) && variables[slot].is_free()) {
-      // The tear was deleted; the block keeps its place until it is made again.
+    if (streams && slot > 0 && variables.entries().has(slot) &&
+        (variables[slot].is_free() || !names_record(variables[slot].object()))) {
+      // The tear, or the stream it tore, was deleted; the block keeps its place until it is made again.
       text += "(DELETED)";
     } else if (streams && slot > 0 && variables.entries().has(slot)) {
       text += trimmed(STRREC{variables[slot].object()}.name());
@@ -319,11 +331,8 @@ std::vector<std::string> describe_convergence_block(Word block) {
   const WorkArea area{counts};
   const auto tolerances = reals_of(record, area.torn_values(WorkArea::kTolerances));
   std::string tolerance_text;
-  for (const Real tolerance : tolerances) {
-    // They are kept negated.
-    const std::string field = fixed(-tolerance, 16, 6);
-    tolerance_text += " " + field.substr(field.find_first_not_of(' '));
-  }
+  // They are kept negated.
+  for (const Real tolerance : tolerances) tolerance_text += " " + tolerance_as_entered(-tolerance);
   return {
       "CONVERGENCE " + trimmed(record.name()) + " METHOD " + trimmed(record.model_keyword()) + " CLASS " +
           std::to_string(counts.method_class()),

@@ -167,6 +167,10 @@ void remove(const Deletable& kind, const Name& name, Named& named) {
 bool carry_out(const Sentence& sentence, Named& named) {
   const Deletable* kind = deletable(sentence.number());
   if (kind != nullptr && kind->handling == Handling::library) {
+    if (!sentence.has(kIds)) {
+      report_missing_id(*kind);
+      return true;
+    }
     for (const Name& name : sentence.values<Name>(kIds)) named.objects.emplace(kind->keyword, trimmed(name));
     return false;
   }

@@ -179,8 +179,24 @@ Word add_sampled_variable(const Sentence& define, Word slot) {
   return std::max<Word>(entry, 0);
 }
 
+/// The library finds a block variable by the block's model, and only a BLOCK paragraph gives a block one.
+bool block_has_model(const Sentence& vary) {
+  enum Row : Word { kType = 0, kBlock };
+  constexpr Word kBlockVariable = 14;
+  if (vary.value(kType) != kBlockVariable || !vary.has(kBlock)) return true;
+  const BLKREC block{vary.value(kBlock)};
+  if (!trimmed(block.model_name()).empty()) return true;
+  standin::take_in_hand(vary.id());
+  kReporter.report(
+      5, Severity::severe,
+      line("BLOCK ", in_quotes(trimmed(block.name())), " HAS NO MODEL: A BLOCK PARAGRAPH MUST GIVE ONE."),
+      line("SENTENCE IGNORED."));
+  return false;
+}
+
 /// Enters the variable that a VARY sentence names, with the limits in SI units; 0 after a message.
 Word add_varied_variable(const Paragraph& paragraph, const Sentence& vary, Word slot) {
+  if (!block_has_model(vary)) return 0;
   point_at_vary_table(slot, 1);
   Word result = 0;
   IU_AVARY(vary.id(), result, kFirstVaryContext);

@@ -32,13 +32,22 @@ void connect_flowsheet(const Paragraph& paragraph, Plant& plant) {
   connect_blocks(paragraph, stream_class(plant));
 }
 
-void translate_stream(const Paragraph& paragraph, Plant&) {
+constexpr Reporter kReporter{"HOSTRUN"};
+
+/// A second paragraph would replace the values of the first; an edit may give a stream its values anew.
+void translate_stream(const Paragraph& paragraph, Plant& plant) {
+  const Name stream = paragraph.object();
+  if (!settings().any_edit_mode() && contains(plant.streams_given, stream)) {
+    kReporter.report(6, Severity::severe,
+                     line("STREAM ", in_quotes(trimmed(stream)), " HAS ITS PARAGRAPH ALREADY."),
+                     line("PARAGRAPH IGNORED."));
+    return;
+  }
+  plant.streams_given.push_back(stream);
   constexpr Word kTranslate = 1;
   Word id = paragraph.id();
   IU_SDSMPR(0, kTranslate, 0, id);
 }
-
-constexpr Reporter kReporter{"HOSTRUN"};
 
 /// The flowsheet makes the blocks and the streams, so a paragraph may only add to one it has.
 bool in_flowsheet(const char* kind, const Name& object, Word found) {

@@ -29,6 +29,8 @@ struct Plant {
   Word stream_class = 0;
   /// Set by the one COMP-DATA paragraph that the input may have.
   bool components_declared = false;
+  /// The streams that a STREAM paragraph of the input gave values to.
+  std::vector<Name> streams_given;
   /// By name, in the order of the input: a later definition may replace a block, or fail and take it away.
   std::vector<Name> convergence_blocks;
   /// A line for each variable that a VARY named, as its translator describes it.
