@@ -22,6 +22,11 @@ void advance(Word* text, bool in_fortran) {
 
 void set_stored_length(Word length) { scanner().item_length() = scanner().item_position() = length; }
 
+/// A blank one would pass for an empty slot of the window, which would take the same item again for ever.
+void mark_error_item(const ItemFields& item) {
+  if (item.text.front() == kBlankWord) item.text.front() = 0;
+}
+
 /// Runs the automaton over one item.
 template <bool InFortran>
 class ItemScan {
@@ -312,7 +317,11 @@ class ItemScan {
 
   void finish() {
     const ItemType type = item_.type;
-    if (type != ItemType::error) item_.length = scanner().item_length();
+    if (type == ItemType::error) {
+      mark_error_item(item_);
+    } else {
+      item_.length = scanner().item_length();
+    }
     // Without room for its text a number is told by its type alone.
     const bool stored = scanner().item_length() > 0;
     if (stored && type == ItemType::integer) return convert_integer(item_);
@@ -347,7 +356,12 @@ void scan_keyword_item(const ItemFields& item) {
   ItemScan<false>{item}.run();
 }
 
+/// After a compile error each item would end at once, empty, and a reader that passes over empty items
+/// would never reach the end of the text.
+bool text_has_failed() { return scanner().text_location() != 0 && compile_progress().failed(); }
+
 void scan_fortran_item(const ItemFields& item) {
+  if (text_has_failed()) return deliver_end_of_input(item);
   switch (begin_fortran_text()) {
     case TextStart::ready: return ItemScan<true>{item}.run();
     case TextStart::ended: return deliver_end_of_input(item);
@@ -355,6 +369,7 @@ void scan_fortran_item(const ItemFields& item) {
       item.type = ItemType::error;
       item.integer = 0;
       item.real = 0;
+      mark_error_item(item);
   }
 }
 
