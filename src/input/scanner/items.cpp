@@ -161,7 +161,15 @@ class ItemScan {
     }
   }
 
-  void consume() { advance(item_.text.data(), InFortran); }
+  void consume() {
+    const ScannerState lex = scanner();
+    if (lex.drops_current() == 0 && lex.item_length() >= lex.item_capacity()) {
+      const CharacterClass seen = lex.current_class();
+      lost_text_ |= seen != CharacterClass::blank && seen != CharacterClass::line_end &&
+                    seen != CharacterClass::line_start;
+    }
+    advance(item_.text.data(), InFortran);
+  }
 
   /// A slash takes the line end after it into itself, but a statement of in-line Fortran ends with its line.
   Next drop_current() {
@@ -204,8 +212,8 @@ class ItemScan {
   void drop_last_character() { cut_text_to(std::max<Word>(scanner().item_length() - 1, 0)); }
 
   /// Takes the line break out of a continued text, with the blanks before it: they fill the line's last word,
-  /// and a text would otherwise gain a blank or not by the column where its line ends. A text that is full
-  /// has stored none of them. True when the break was stored.
+  /// and a text would otherwise gain a blank or not by the column where its line ends. A text that filled up
+  /// on those blanks has them last, and lost nothing of its line after them. True when they went.
   bool LEXBK2() {
     const ScannerState lex = scanner();
     const auto stored = [&](Word position) { return code_at(item_.text.data(), position); };
@@ -214,9 +222,10 @@ class ItemScan {
     if (length > 0 && stored(length) == lex.line_start()) --length;
     const bool line_end = length > 0 && stored(length) == end_of_line_code();
     if (line_end) --length;
-    while (line_end && length > 0 && stored(length) == lex.blank()) --length;
+    const bool blanks_go = line_end || !std::exchange(lost_text_, false);
+    while (blanks_go && length > 0 && stored(length) == lex.blank()) --length;
     cut_text_to(length);
-    return line_end;
+    return blanks_go;
   }
 
   /// The current blank goes too. In quotation marks a gap of blanks at the line end was one of those blanks.
@@ -344,6 +353,7 @@ class ItemScan {
   ScanState state_ = ScanState::start;
   CharacterClass last_class_ = CharacterClass::other;  ///< Of the character consumed last.
   bool quoted_ = false;
+  bool lost_text_ = false;  ///< A character of the line that was not a blank found the text full.
 };
 
 void scan_keyword_item(const ItemFields& item) {

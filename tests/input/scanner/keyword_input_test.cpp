@@ -118,6 +118,11 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
       {"'ABCDEFG\n HIJ'", 2, ItemType::long_word, "ABCDEFGH", 8},
       {" 'ABCDEFGHIJ\n KL'", 2, ItemType::long_word, "ABCDEFGH", 8},
       {" 'A\n DEF'", 1, ItemType::long_word, "ADEF", 4},
+      // Full on the blanks at the end of a line, or on the text's own blank
+      {" XXX 'ABCDEFG\n HI'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" XX\"ABCDEFG\n HI\"", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" XX\"ABCDEFG\n   HI\"", 2, ItemType::long_word, "ABCDEFG ", 8},
+      {" 'ABCDEFG XY\n KL'", 2, ItemType::long_word, "ABCDEFG ", 8},
       {"C ABCDEFGHIJKLM", 2, ItemType::whole_line, "C ABCDEF", 8},
       {"C ABCDEFGHIJKLM", 10, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 40), 40},
       {"C ABCDEFGHIJKLM", 200, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 800), 256},
