@@ -23,7 +23,6 @@ void IU_MLCINI() noexcept;
 /// Fills the lookahead window in DMS_SYN from `first_slot` (0 to 4) on, closing the gaps that the parser
 /// left by blanking an item's first text word. Items come from the push-back record first, then from the
 /// scanner. A text of more than 64 characters lies in a record, which whoever consumes the item frees.
-/// In-line Fortran gives only the end of the input while a compile error is set.
 void IU_GETITM(const Word& first_slot) noexcept;
 
 /// Takes free text: what the window holds between its first delimiter and the next, then, unless the window
@@ -37,7 +36,9 @@ void IU_RDLEXP(Word& first_record) noexcept;
 /// whole line, 8 skipped text, 9 delimiter, 11 units, 12 quoted text in Fortran, 13 malformed number. A
 /// number gives both `integer` and `real`, except that a real beyond 32 bits leaves `integer` as it was.
 /// `length` counts the characters stored; `line_number` and `level` are those of the line where the item
-/// began. The first call reads the first line of the input unit in DMS_FLES word 15.
+/// began. The first call reads the first line of the input unit in DMS_FLES word 15. Once an in-line Fortran
+/// text has begun, a compile error that is still set gives the end of the input. An error item's first text
+/// word is never blank, so that the window does not take it for an empty slot.
 void IU_NXTITM(const Word& capacity, Word& type, Word* text, Word& length, Word& integer, Real& real,
                Word& line_number, Word& level) noexcept;
 

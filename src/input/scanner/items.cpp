@@ -22,6 +22,11 @@ void advance(Word* text, bool in_fortran) {
 
 void set_stored_length(Word length) { scanner().item_length() = scanner().item_position() = length; }
 
+/// A blank one would pass for an empty slot of the window, which would take the same item again for ever.
+void mark_error_item(const ItemFields& item) {
+  if (item.text.front() == kBlankWord) item.text.front() = 0;
+}
+
 /// Runs the automaton over one item.
 template <bool InFortran>
 class ItemScan {
@@ -156,7 +161,15 @@ class ItemScan {
     }
   }
 
-  void consume() { advance(item_.text.data(), InFortran); }
+  void consume() {
+    const ScannerState lex = scanner();
+    if (lex.drops_current() == 0 && lex.item_length() >= lex.item_capacity()) {
+      const CharacterClass seen = lex.current_class();
+      lost_text_ |= seen != CharacterClass::blank && seen != CharacterClass::line_end &&
+                    seen != CharacterClass::line_start;
+    }
+    advance(item_.text.data(), InFortran);
+  }
 
   /// A slash takes the line end after it into itself, but a statement of in-line Fortran ends with its line.
   Next drop_current() {
@@ -199,8 +212,8 @@ class ItemScan {
   void drop_last_character() { cut_text_to(std::max<Word>(scanner().item_length() - 1, 0)); }
 
   /// Takes the line break out of a continued text, with the blanks before it: they fill the line's last word,
-  /// and a text would otherwise gain a blank or not by the column where its line ends. A text that is full
-  /// has stored none of them. True when the break was stored.
+  /// and a text would otherwise gain a blank or not by the column where its line ends. A text that filled up
+  /// on those blanks has them last, and lost nothing of its line after them. True when they went.
   bool LEXBK2() {
     const ScannerState lex = scanner();
     const auto stored = [&](Word position) { return code_at(item_.text.data(), position); };
@@ -209,9 +222,10 @@ class ItemScan {
     if (length > 0 && stored(length) == lex.line_start()) --length;
     const bool line_end = length > 0 && stored(length) == end_of_line_code();
     if (line_end) --length;
-    while (line_end && length > 0 && stored(length) == lex.blank()) --length;
+    const bool blanks_go = line_end || !std::exchange(lost_text_, false);
+    while (blanks_go && length > 0 && stored(length) == lex.blank()) --length;
     cut_text_to(length);
-    return line_end;
+    return blanks_go;
   }
 
   /// The current blank goes too. In quotation marks a gap of blanks at the line end was one of those blanks.
@@ -312,7 +326,11 @@ class ItemScan {
 
   void finish() {
     const ItemType type = item_.type;
-    if (type != ItemType::error) item_.length = scanner().item_length();
+    if (type == ItemType::error) {
+      mark_error_item(item_);
+    } else {
+      item_.length = scanner().item_length();
+    }
     // Without room for its text a number is told by its type alone.
     const bool stored = scanner().item_length() > 0;
     if (stored && type == ItemType::integer) return convert_integer(item_);
@@ -335,6 +353,7 @@ class ItemScan {
   ScanState state_ = ScanState::start;
   CharacterClass last_class_ = CharacterClass::other;  ///< Of the character consumed last.
   bool quoted_ = false;
+  bool lost_text_ = false;  ///< A character of the line that was not a blank found the text full.
 };
 
 void scan_keyword_item(const ItemFields& item) {
@@ -347,7 +366,12 @@ void scan_keyword_item(const ItemFields& item) {
   ItemScan<false>{item}.run();
 }
 
+/// After a compile error each item would end at once, empty, and a reader that passes over empty items
+/// would never reach the end of the text.
+bool text_has_failed() { return scanner().text_location() != 0 && compile_progress().failed(); }
+
 void scan_fortran_item(const ItemFields& item) {
+  if (text_has_failed()) return deliver_end_of_input(item);
   switch (begin_fortran_text()) {
     case TextStart::ready: return ItemScan<true>{item}.run();
     case TextStart::ended: return deliver_end_of_input(item);
@@ -355,6 +379,7 @@ void scan_fortran_item(const ItemFields& item) {
       item.type = ItemType::error;
       item.integer = 0;
       item.real = 0;
+      mark_error_item(item);
   }
 }
 

@@ -26,11 +26,6 @@ bool is_for_parser(ItemType type) {
   return type != ItemType::empty && type != ItemType::blanks && type != ItemType::skipped;
 }
 
-/// After a compile error the scanner finds only empty items, and would never reach the end of the text.
-bool text_has_failed() {
-  return scanner().in_fortran() && scanner().text_location() != 0 && compile_progress().failed();
-}
-
 /// A quoted text of in-line Fortran may be blank, as ' ' is. Where its first word has room after the text,
 /// NULs fill that room in place of blanks, so that the slot does not pass for an empty one.
 void keep_blank_text_visible(const Item& item) {
@@ -46,16 +41,12 @@ void scan_into_scratch() {
   scratch.capacity() = std::ssize(item.text);
   blank_out(item.text);
   for (;;) {
-    if (text_has_failed()) return deliver_end_of_input(item);
     scanner().item_length() = 0;
     scan_item(item);
     if (is_for_parser(item.type)) break;
     LEXCLR(item.text);
   }
-  if (item.type == ItemType::error) {
-    item.length = scanner().item_length();
-    if (scratch.is_empty()) item.text.front() = 0;  // Or it would pass for an empty slot.
-  }
+  if (item.type == ItemType::error) item.length = scanner().item_length();
   if (item.type == ItemType::fortran_text && scratch.is_empty()) keep_blank_text_visible(scratch);
 }
 

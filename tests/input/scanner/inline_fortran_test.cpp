@@ -19,6 +19,15 @@ class InlineFortran : public ScannerTest {
     return items;
   }
 
+  /// As `statements`, read with a bound, for texts that stop on an error.
+  static std::optional<std::string> failing_statements(FortranMode mode, std::string_view text) {
+    messages().clear();
+    host::enter_fortran(mode, text);
+    std::optional<std::string> items = scanned_directly();
+    IU_TOPUNC(0);
+    return items;
+  }
+
   static Word error() { return code_of(compile_progress().error()); }
 };
 
@@ -90,6 +99,9 @@ TEST_F(InlineFortran, ATextEndsWhereAnotherBegins) {
   for (const auto& [text, code] : texts) {
     const Word first = host::store_fortran_lines(text, StoredLine::kUnlabelledTag, other);
     host::enter_fortran(unlabelled, first);
+    ASSERT_EQ(scanned_directly(), "1:A |") << text;
+    IU_TOPUNC(0);
+    host::enter_fortran(unlabelled, first);
     EXPECT_EQ(scanned(), "1:A |") << text;
     EXPECT_EQ(error(), code) << text;
     // The window has read on past the end, and found only the end again.
@@ -115,7 +127,7 @@ TEST_F(InlineFortran, ACompileErrorEndsTheText) {
       {labelled, " 10   A", "-2:", 35},
   };
   for (const auto& [mode, text, items, code] : cases) {
-    EXPECT_EQ(statements(mode, text), items) << text;
+    EXPECT_EQ(failing_statements(mode, text), items) << text;
     EXPECT_EQ(error(), code) << text;
   }
   EXPECT_EQ(compiler().first_label(), 10);

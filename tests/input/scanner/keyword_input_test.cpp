@@ -118,6 +118,11 @@ TEST_F(KeywordInput, AnItemIsCutToItsCapacity) {
       {"'ABCDEFG\n HIJ'", 2, ItemType::long_word, "ABCDEFGH", 8},
       {" 'ABCDEFGHIJ\n KL'", 2, ItemType::long_word, "ABCDEFGH", 8},
       {" 'A\n DEF'", 1, ItemType::long_word, "ADEF", 4},
+      // Full on the blanks at the end of a line, or on the text's own blank
+      {" XXX 'ABCDEFG\n HI'", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" XX\"ABCDEFG\n HI\"", 2, ItemType::long_word, "ABCDEFGH", 8},
+      {" XX\"ABCDEFG\n   HI\"", 2, ItemType::long_word, "ABCDEFG ", 8},
+      {" 'ABCDEFG XY\n KL'", 2, ItemType::long_word, "ABCDEFG ", 8},
       {"C ABCDEFGHIJKLM", 2, ItemType::whole_line, "C ABCDEF", 8},
       {"C ABCDEFGHIJKLM", 10, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 40), 40},
       {"C ABCDEFGHIJKLM", 200, ItemType::whole_line, padded("C ABCDEFGHIJKLM", 800), 256},
@@ -199,8 +204,23 @@ TEST_F(KeywordInput, OtherCharacterSetsAreScannedAlike) {
 }
 
 TEST_F(KeywordInput, AForbiddenCharacterGivesErrorItems) {
-  scanner().class_of('@') = CharacterClass::forbidden;
-  feed(" AB@");
+  const auto fed = [] {
+    restart();
+    scanner().class_of('@') = CharacterClass::forbidden;
+    feed(" AB@");
+  };
+  // The character stays, and gives an item of no text. The window must not take that for an empty slot, which
+  // it would refill for ever.
+  fed();
+  std::vector<Word> text(2);
+  Word type = 0, length = 0, whole = 0, number = 0, level = 0;
+  Real real = 0;
+  for (const ItemType expected : {ItemType::blanks, ItemType::error, ItemType::error}) {
+    IU_NXTITM(2, type, text.data(), length, whole, real, number, level);
+    ASSERT_EQ(type, code_of(expected));
+  }
+  ASSERT_NE(text.front(), kBlankWord);
+  fed();
   IU_GETITM(1);
   EXPECT_EQ(LITEM(1).type(), ItemType::error);
   EXPECT_EQ(LITEM(4).type(), ItemType::error);
@@ -219,7 +239,12 @@ TEST_F(KeywordInput, AnyBytesEndInTheEndOfInput) {
 
     const FortranMode mode{1 + round % 3};
     const Word labels = host::start_label_table(0);
-    const Word text = host::enter_fortran(mode, "      " + bytes);
+    const std::string statements = "      " + bytes;
+    const Word text = host::enter_fortran(mode, statements);
+    // Each item takes a character, or a line's end, or at worst ends before one.
+    ASSERT_NE(scanned_directly(4 * statements.size() + 10), std::nullopt) << round;
+    IU_TOPUNC(0);
+    host::enter_fortran(mode, text, std::ssize(statements));
     scanned();
     IU_TOPUNC(0);
     mode == FortranMode::expression ? release(text) : release_chain(text);
