@@ -411,5 +411,15 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   Record{unlisted.table_list()}.append(table);
 }
 
+// The parser's count may run past its list of tables; a sentence beyond the list is still released.
+TEST_F(PackingTest, ReleaseReadsNoTableBeyondTheList) {
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=1\n TABLED 5");
+  const Word beyond = paragraph.last_sentence();
+  Record{paragraph.table_list()}.resize(1);
+  Word id = paragraph.id();
+  IU_FCFI(id);
+  EXPECT_FALSE(is_live(beyond));
+}
+
 }  // namespace
 }  // namespace flowdeck
