@@ -272,7 +272,11 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
     ASSERT_EQ(paragraph.sentence_count(), 1);
     const Sentence sentence{paragraph.first_sentence()};
     ASSERT_EQ(sentence.is_packed(), packed);
+    // A table given by its ID is the paragraph's, which hands it back when the paragraph goes.
+    standin::log_calls();
     IU_FRESNT(sentence.id(), paragraph.keyword_table(1));
+    EXPECT_THAT(standin::calls_of("DMS_TFREE"), IsEmpty());
+    standin::log_calls(false);
     EXPECT_FALSE(is_live(sentence.id()));
 
     // The fixture finds any record that the release missed.
