@@ -415,6 +415,17 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   Record{unlisted.table_list()}.append(table);
 }
 
+// A sentence beyond the list of tables has no rows to fold by, and keeps its values and its repeats.
+TEST_F(PackingTest, FoldingLeavesASentenceBeyondTheListOfTablesAsItIs) {
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A COUNT=2");
+  Record{paragraph.table_list()}.resize(0);
+  IU_PACKS0(paragraph.location());
+  const Sentence first{paragraph.first_sentence()};
+  EXPECT_EQ(first.value(kCount), 1);
+  ASSERT_NE(first.next(), 0);
+  EXPECT_EQ(Sentence{first.next()}.value(kCount), 2);
+}
+
 // The parser's count may run past its list of tables; a sentence beyond the list is still released.
 TEST_F(PackingTest, ReleaseReadsNoTableBeyondTheList) {
   const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=1\n TABLED 5");
