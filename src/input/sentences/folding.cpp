@@ -83,6 +83,9 @@ struct Folding {
   /// Folds into the sentence at `place` every later repeat of it. The engine's routines find the keyword
   /// of the last sentence compared where they look for the current one.
   void fold_into(const Sentence& first, Word place) {
+    // A sentence beyond the list of tables has no rows to fold by.
+    const Word table = table_at(paragraph, place);
+    if (table == 0) return;
     std::optional<RowShapes> rows;
     Word* link = &first.next();
     for (Word later = place + 1; *link != 0 && later <= count;) {
@@ -90,7 +93,7 @@ struct Folding {
       if (!kept_apart(candidate)) {
         parser().sentence_keyword() = current_sentences()[candidate.number()].keyword();
         if (candidate.integers_id() != 0 && repeats(candidate, first)) {
-          if (!rows) rows = shapes_of(table_at(paragraph, place));
+          if (!rows) rows = shapes_of(table);
           take_out(paragraph, *link, later);
           --count;
           fold(candidate, first, *rows, reporter);

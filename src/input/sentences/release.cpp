@@ -1,6 +1,7 @@
 // Releasing stored paragraphs and sentences with all that they own.
 
 #include "flowdeck/input.h"
+#include "input/sentences/repeats.h"
 #include "input/sentences/row_shape.h"
 #include "input/sentences/sentence_values.h"
 
@@ -53,9 +54,11 @@ void IU_FCFI(Word& paragraph_id) noexcept {
   const Word id = std::exchange(paragraph_id, 0);
   if (!names_record(id)) return;
   const Paragraph paragraph{id};
+  // A count that runs past the list leaves the sentences beyond it without a table: their values' records
+  // cannot be told, but the sentences still go.
   Word place = 0;
   for (const Sentence sentence : paragraph.sentences()) {
-    release_sentence(sentence, paragraph.keyword_table(++place));
+    release_sentence(sentence, table_at(paragraph, ++place));
   }
   release_each_once(words_of(paragraph.table_list()));
   release(paragraph.table_list());

@@ -290,6 +290,10 @@ TEST_F(SentenceModes, AValueListBeyondItsLimitKeepsItsFirstValues) {
   EXPECT_THAT(generate(limited_to(3), "S L=1 2 3 1 2").integers, ElementsAre(3, 3, 1, 2, 3));
   EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
 
+  // A limit below 0 takes no value at all.
+  EXPECT_THAT(generate(limited_to(-1), "S L=1 2 3").integers, ElementsAre(0, 0));
+  EXPECT_THAT(take_messages(), ElementsAre(IsMessage("GENSEN", 2, Severity::error, "NO GREATER THAN")));
+
   // The marker that stands for no limit, as everywhere else.
   EXPECT_THAT(generate(limited_to(-imiss()), "S L=1 2 3 1 2").integers, ElementsAre(5, 3, 1, 2, 3, 1, 2));
   EXPECT_THAT(messages(), IsEmpty());

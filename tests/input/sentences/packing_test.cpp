@@ -272,7 +272,11 @@ TEST_F(PackingTest, ASentenceIsReleasedWithTheRecordsThatItsValuesName) {
     ASSERT_EQ(paragraph.sentence_count(), 1);
     const Sentence sentence{paragraph.first_sentence()};
     ASSERT_EQ(sentence.is_packed(), packed);
+    // A table given by its ID is the paragraph's, which hands it back when the paragraph goes.
+    standin::log_calls();
     IU_FRESNT(sentence.id(), paragraph.keyword_table(1));
+    EXPECT_THAT(standin::calls_of("DMS_TFREE"), IsEmpty());
+    standin::log_calls(false);
     EXPECT_FALSE(is_live(sentence.id()));
 
     // The fixture finds any record that the release missed.
@@ -409,6 +413,27 @@ TEST_F(PackingTest, ACountThatDoesNotMatchTheChainIsKeptAsItStands) {
   EXPECT_EQ(parser().sentences_to_pack(), 1);
   unlisted.sentence_count() = 2;
   Record{unlisted.table_list()}.append(table);
+}
+
+// A sentence beyond the list of tables has no rows to fold by, and keeps its values and its repeats.
+TEST_F(PackingTest, FoldingLeavesASentenceBeyondTheListOfTablesAsItIs) {
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=1\n PLAIN A COUNT=2");
+  Record{paragraph.table_list()}.resize(0);
+  IU_PACKS0(paragraph.location());
+  const Sentence first{paragraph.first_sentence()};
+  EXPECT_EQ(first.value(kCount), 1);
+  ASSERT_NE(first.next(), 0);
+  EXPECT_EQ(Sentence{first.next()}.value(kCount), 2);
+}
+
+// The parser's count may run past its list of tables; a sentence beyond the list is still released.
+TEST_F(PackingTest, ReleaseReadsNoTableBeyondTheList) {
+  const Paragraph paragraph = read_as_entered("P\n PLAIN A COUNT=1\n TABLED 5");
+  const Word beyond = paragraph.last_sentence();
+  Record{paragraph.table_list()}.resize(1);
+  Word id = paragraph.id();
+  IU_FCFI(id);
+  EXPECT_FALSE(is_live(beyond));
 }
 
 }  // namespace
