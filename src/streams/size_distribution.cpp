@@ -1,6 +1,7 @@
 // Moving a particle size distribution from one mesh of size intervals to another.
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "flowdeck/streams.h"
 #include "shared/messages.h"
@@ -77,69 +78,83 @@ void print_table(const Mesh& mesh) {
   }
 }
 
+/// What the messages of one mapping name, and the print level that they and the tables follow.
+struct Mapping {
+  Name from;
+  Name to;
+  Name stream;
+  Name substream;
+  Word print_level;
+
+  std::string from_to() const {
+    return line("PROBLEM IN MAPPING PSD FRACTIONS FROM ", in_quotes(from), " TO ", in_quotes(to));
+  }
+  std::string where() const {
+    return line("IN SUBSTREAM ", in_quotes(substream), " OF STREAM ", in_quotes(stream), ".");
+  }
+
+  /// The mass of the source that lies below or above the target's range. Returns the status it gives.
+  Mapped check_range(const Mesh& source, const Mesh& target) const {
+    const Reporter reporter{"MAPPSD", &print_level};
+    const auto report = [&](Word number, const char* end) {
+      reporter.report(
+          number, Severity::warning, from_to(), where(),
+          line(end, " PSD INTERVAL OF ", in_quotes(from), " IS OUTSIDE THE RANGE OF ", in_quotes(to), "."));
+    };
+    Mapped status = Mapped::cleanly;
+    const auto [first, last] = intervals_with_mass(source);
+    if (first != 0 && source.lower(first) < target.lower(1)) {
+      status = Mapped::outside_range;
+      report(1, "SMALLEST");
+    }
+    if (last != 0 && source.upper(last) > target.upper(target.intervals())) {
+      status = Mapped::outside_range;
+      report(2, "LARGEST");
+    }
+    return status;
+  }
+
+  bool prints() const { return print_level >= 6; }
+
+  /// The target's fractions must add up to one.
+  bool check_unity(const Mesh& target) const {
+    const Real sum = std::accumulate(target.fractions().begin(), target.fractions().end(), Real{0});
+    if (std::abs(sum - 1) <= kUnity) return true;
+    constexpr Reporter kReporter{"MAPPSD", Level::system};
+    kReporter.report(3, Severity::error, from_to(), where(),
+                     line("VALUES DO NOT SUM UP TO UNITY (", fixed(sum, 13, 6), ")."));
+    return false;
+  }
+};
+
 }  // namespace
 
 void IU_MAPPSD(const Name& source_id, const Name& target_id, const Word& source_intervals,
                const Word& target_intervals, const Word& source_limits, const Word& target_limits,
                const Word& source_fractions, const Word& target_fractions, const Name& stream,
                const Name& substream, const Word& print, Word& status) noexcept {
-  const Name from = source_id;
-  const Name to = target_id;
-  const Name stream_id = stream;
-  const Name substream_id = substream;
-  const Word print_level = print;
-  const Word source_count = std::max<Word>(source_intervals, 0);
+  const Mapping mapping{source_id, target_id, stream, substream, print};
   const Word target_count = std::max<Word>(target_intervals, 0);
-  const Word target_limits_at = target_limits;
   const Word target_fractions_at = target_fractions;
-  const Mesh source{source_limits, source_fractions, source_count};
+  const Mesh source{source_limits, source_fractions, std::max<Word>(source_intervals, 0)};
   // Without intervals there is no first fraction to say that none were given.
   if (source.intervals() > 0 && !is_set(source.fractions().front())) {
     status = code_of(Mapped::cleanly);
     return;
   }
-  const Mesh target{target_limits_at, target_fractions_at, target_count};
-  const Reporter range_reporter{"MAPPSD", &print_level};
-  const auto report_range = [&](Word number, const char* end) {
-    range_reporter.report(
-        number, Severity::warning,
-        line("PROBLEM IN MAPPING PSD FRACTIONS FROM ", in_quotes(from), " TO ", in_quotes(to)),
-        line("IN SUBSTREAM ", in_quotes(substream_id), " OF STREAM ", in_quotes(stream_id), "."),
-        line(end, " PSD INTERVAL OF ", in_quotes(from), " IS OUTSIDE THE RANGE OF ", in_quotes(to), "."));
-  };
-
-  status = code_of(Mapped::cleanly);
-  const auto [first, last] = intervals_with_mass(source);
-  if (first != 0 && source.lower(first) < target.lower(1)) {
-    status = code_of(Mapped::outside_range);
-    report_range(1, "SMALLEST");
-  }
-  if (last != 0 && source.upper(last) > target.upper(target.intervals())) {
-    status = code_of(Mapped::outside_range);
-    report_range(2, "LARGEST");
-  }
-
-  const bool prints = print_level >= 6;
-  if (prints) {
-    print_heading("FROM", from, source.intervals());
+  const Mesh target{target_limits, target_fractions_at, target_count};
+  status = code_of(mapping.check_range(source, target));
+  if (mapping.prints()) {
+    print_heading("FROM", mapping.from, source.intervals());
     print_table(source);
-    print_heading("TO  ", to, target.intervals());
+    print_heading("TO  ", mapping.to, target.intervals());
   }
   // The source is checked and shown before the target is cleared, for a caller may hand over one vector as
   // both. The target keeps a word after its fractions, which is cleared too.
   std::ranges::fill(span_of(&real_at(target_fractions_at), target_count + 1), 0.0);
   map(source, target);
-  if (prints) print_table(target);
-
-  const Real sum = std::accumulate(target.fractions().begin(), target.fractions().end(), Real{0});
-  if (std::abs(sum - 1) > kUnity) {
-    status = code_of(Mapped::not_unity);
-    constexpr Reporter kReporter{"MAPPSD", Level::system};
-    kReporter.report(3, Severity::error,
-                     line("PROBLEM IN MAPPING PSD FRACTIONS FROM ", in_quotes(from), " TO ", in_quotes(to)),
-                     line("IN SUBSTREAM ", in_quotes(substream_id), " OF STREAM ", in_quotes(stream_id), "."),
-                     line("VALUES DO NOT SUM UP TO UNITY (", fixed(sum, 13, 6), ")."));
-  }
+  if (mapping.prints()) print_table(target);
+  if (!mapping.check_unity(target)) status = code_of(Mapped::not_unity);
 }
 
 }  // namespace flowdeck
