@@ -151,6 +151,21 @@ bool is_variable_description(const SKWRow& definition) {
   return code < 0 && -code % -kSecondIdCodes == kByVariableType;
 }
 
+/// Gives back what the IDs read so far had found, and says why the sentence goes. Returns no table.
+Word refuse_leading_ids(Word table) {
+  if (table != 0) DMS_TFREE(table);
+  report_bad_leading_id();
+  return 0;
+}
+
+/// The keyword table that the selecting ID, or the first value in its place, chooses.
+void look_up_table(Word code, Name& id, LeadingIds& ids, Word& table) {
+  // The lookup decides whether the item is the ID or already the first value.
+  const bool is_name = at_value() && !current_item().has_text_record();
+  if (is_name) id = Name{current_text()};
+  IU_GTKWTN(code, ids[0], ids[1], table, is_name ? 1 : 0);
+}
+
 /// Reads a sentence's leading IDs and returns its keyword table; 0 after a message. The first ID may be
 /// `inherited` instead.
 Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::optional<Name>& inherited) {
@@ -162,17 +177,14 @@ Word read_leading_ids(const SKWRow& definition, LeadingIds& ids, const std::opti
   Word table = 0;
   for (Word number = first_entered; number <= count; ++number) {
     Name& id = ids[number - 1];
-    if (number == selecting) {
-      // The lookup decides whether the item is the ID or already the first value.
-      const bool is_name = at_value() && !current_item().has_text_record();
-      if (is_name) id = Name{current_text()};
-      IU_GTKWTN(code, ids[0], ids[1], table, is_name ? 1 : 0);
-      if (table == 0) break;
-    } else if (!take_name(id)) {
-      if (table != 0) DMS_TFREE(table);
-      report_bad_leading_id();
-      return 0;
+    if (number != selecting) {
+      if (!take_name(id)) return refuse_leading_ids(table);
+      continue;
     }
+    // Without an item the lookup would be asked with the placeholder of a missing ID, and say so.
+    if (at_end_of_line()) return refuse_leading_ids(table);
+    look_up_table(code, id, ids, table);
+    if (table == 0) break;
   }
   if (selecting < first_entered) IU_GTKWTN(code, ids[0], ids[1], table, 0);
   if (table == 0 && !lookup_reports(code)) report_sentence_without_table();

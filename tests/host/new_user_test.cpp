@@ -106,6 +106,24 @@ TEST_F(HostProgram, ADeleteSentenceThatNamesNothingSaysSo) {
   }
 }
 
+TEST_F(HostProgram, ASentenceEndingBeforeTheIdThatChoosesItsKeywordsSaysSo) {
+  // The placeholder of a missing ID must not reach the user as if it had been written.
+  std::string input = kLoop;
+  input.insert(input.find("  SUBSTREAM MIXED TEMP=30"), "  SUBSTREAM\n");
+  input +=
+      "DESIGN-SPEC PF\n"
+      "  DEFINE F STREAM-VAR STREAM=PG SUBSTREAM=MIXED VARIABLE=MOLE-FLOW\n"
+      "  TARGET \"F\" 0.001\n"
+      "  VARY\n";
+  run(input);
+  EXPECT_THAT(
+      messages_of("READER"),
+      ElementsAre("SUBSTREAM NEEDS AN ID OF UP TO 8 CHARACTERS, NOT THE END OF THE LINE. SENTENCE IGNORED.",
+                  "VARY NEEDS AN ID OF UP TO 8 CHARACTERS, NOT THE END OF THE LINE. SENTENCE IGNORED."));
+  EXPECT_THAT(lines_of("READER"), ElementsAre(9, 20));
+  EXPECT_THAT(printed_, testing::Not(HasSubstr("MISSING")));
+}
+
 TEST_F(HostProgram, ABlockVariableOfABlockWithoutAModelIsRefusedAtTheVary) {
   std::string input = kLoop;
   input +=
