@@ -31,7 +31,7 @@ class SectionChain {
     const Word id = member.id();
     if (first_ == id) {
       const Word next = member.next();
-      if (next == 0 || Member{next}.section() != member.section()) {
+      if (!of_section(next, member)) {
         first_ = last_ = 0;
         return;
       }
@@ -63,13 +63,22 @@ class SectionChain {
     if (end) end->next() = 0;
   }
 
+  static bool of_section(Word id, const Member& member) {
+    return id > 0 && Member{id}.section() == member.section();
+  }
+
   /// For a last member that nothing before it links to: the last member of its section on the chain from
-  /// the first. A link on into another section is kept, since that section's chain may run through it.
+  /// the first, or none when the first is already another section's. A link on into another section is
+  /// kept, since that section's chain may run through it.
   void end_within(const Member& member) const {
+    if (!of_section(first_, member)) {
+      first_ = last_ = 0;
+      return;
+    }
     const Word id = member.id();
     const auto end = first_of(Chain<Member>{first_}, [&](const Member& other) {
       const Word next = other.next();
-      return next == id || next <= 0 || Member{next}.section() != member.section();
+      return next == id || !of_section(next, member);
     });
     last_ = end ? end->id() : 0;
     if (end && end->next() == id) end->next() = 0;

@@ -101,6 +101,24 @@ TEST_F(SectionMoveTest, ASectionWhoseLastLeavesKeepsTheEndOfItsChainAsLast) {
   }
 }
 
+// The only stream of a section whose link runs on into another section's chain: nothing of the section
+// is left, and the other section's streams stay its own.
+TEST_F(SectionMoveTest, TheOnlyStreamLinkedIntoAnotherSectionLeavesItsSectionEmpty) {
+  const std::vector<STRREC> others{bare_stream(), bare_stream()};
+  const Section other = section_of(others);
+  const STRREC only = bare_stream();
+  const Section alone = section_of({only});
+  only.next() = others[0].id();
+  move(only, 0, alone.id());
+  EXPECT_EQ(alone.first_stream(), 0);
+  EXPECT_EQ(alone.last_stream(), 0);
+  const STRREC newcomer = bare_stream();
+  move(newcomer, alone.id(), 0);
+  EXPECT_EQ(alone.first_stream(), newcomer.id());
+  EXPECT_EQ(others[0].next(), others[1].id());
+  EXPECT_EQ(other.last_stream(), others[1].id());
+}
+
 TEST_F(SectionMoveTest, AMovedStreamWithSubstreamsIsDueForCalculation) {
   Word priced = 0;
   IU_LDSC(5, priced);
