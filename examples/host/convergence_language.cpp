@@ -268,30 +268,37 @@ bool names_what_it_tears(const Paragraph& paragraph) {
 std::string tolerance_as_entered(Real tolerance) {
   std::string field = fixed(tolerance, 16, 6);
   field.erase(0, field.find_first_not_of(' '));
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.6G", tolerance);
-  return std::strtod(field.c_str(), nullptr) == std::strtod(digits, nullptr) ? field : digits;
+  std::array<char, 32> digits{};
+  std::snprintf(digits.data(), digits.size(), "%.6G", tolerance);
+  return std::strtod(field.c_str(), nullptr) == std::strtod(digits.data(), nullptr) ? field : digits.data();
 }
 
+/// A tear's stream or, for a slot below 0, its torn variable.
+std::string tear_of(const VariableTable& variables, Word slot) {
+  if (slot < 0) return variables.entries().has(-slot) ? trimmed(variables.details()[-slot].name()) : "";
+  if (!variables.entries().has(slot)) return "";
+  // The tear, or the stream it tore, was deleted; the block keeps its place until it is made again.
+  const auto& entry = variables[slot];
+  if (entry.is_free() || !names_record(entry.object())) return "(DELETED)";
+  return trimmed(STRREC{entry.object()}.name());
+}
+
+/// A spec's name; a deleted spec leaves its entry without one.
+std::string spec_of(const SpecTable& specs, Word slot) {
+  if (!specs.entries().has(slot)) return "";
+  const std::string name = trimmed(specs.details()[slot].name());
+  return name.empty() ? "(DELETED)" : name;
+}
+
+/// The names of the tears or specs, or the slot number where a slot names none.
 std::string ids_of(std::span<const Word> slots, bool streams) {
   const VariableTable variables;
   const SpecTable specs;
   std::string text;
   for (const Word slot : slots) {
     if (!text.empty()) text += ' ';
-    if (streams && slot > 0 && variables.entries().has(slot) &&
-        (variables[slot].is_free() || !names_record(variables[slot].object()))) {
-      // The tear, or the stream it tore, was deleted; the block keeps its place until it is made again.
-      text += "(DELETED)";
-    } else if (streams && slot > 0 && variables.entries().has(slot)) {
-      text += trimmed(STRREC{variables[slot].object()}.name());
-    } else if (streams && slot < 0 && variables.entries().has(-slot)) {
-      text += trimmed(variables.details()[-slot].name());
-    } else if (!streams && specs.entries().has(slot)) {
-      text += trimmed(specs.details()[slot].name());
-    } else {
-      text += std::to_string(slot);
-    }
+    const std::string name = streams ? tear_of(variables, slot) : spec_of(specs, slot);
+    text += name.empty() ? std::to_string(slot) : name;
   }
   return text.empty() ? "(NONE)" : text;
 }

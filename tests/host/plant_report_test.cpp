@@ -196,7 +196,7 @@ TEST_F(HostProgram, AfterAnEditTheFlowsheetShowsItsBlocksAndWhatIsLeftOfItsConve
   run(std::string{kComponents} + kLoop, "DELETE\n  BLOCK MIX\n  TEAR RECYCLE\n  DESIGN-SPEC RATE\n");
   EXPECT_THAT(section("FLOWSHEET"),
               ElementsAre("BLOCK SPLIT MODEL SPLITTER", "  IN MIXED", "  OUT PRODUCT RECYCLE",
-                          "CONVERGENCE LOOP METHOD JOINT CLASS 3", "  TEARS (DELETED)", "  SPECS (NONE)",
+                          "CONVERGENCE LOOP METHOD JOINT CLASS 3", "  TEARS (DELETED)", "  SPECS (DELETED)",
                           testing::_));
   EXPECT_TRUE(flowsheet_is_consistent());
 }
